@@ -1,0 +1,26 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
+  message(FATAL_ERROR "Treadfire needs clang 14 or later (g++ 12 frees temporaries inside co_await twice).")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# No fused multiply-add, so that a seed plays the same game on every processor.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -gline-tables-only -DNDEBUG")
+set(SANITIZERS "-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all")
+set(CMAKE_CXX_FLAGS_CHECK "-O1 -gline-tables-only -fno-omit-frame-pointer -Werror -D_GLIBCXX_ASSERTIONS ${SANITIZERS}")
+
+find_program(MOLD mold)
+if(MOLD AND NOT EMSCRIPTEN)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Paths are hashed relative to the checkout, so that every clone shares one cache.
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+endif()

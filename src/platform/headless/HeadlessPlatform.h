@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/Platform.h"
+#include "platform/shared/AssetFolder.h"
+
+namespace platform {
+
+/// A device with no window, on which nothing happens unless a test makes it happen.
+class HeadlessPlatform final : public engine::Platform {
+ public:
+  HeadlessPlatform();
+
+  /// Moves the steady clock and the calendar on together.
+  void Advance(double seconds) { _seconds += seconds; }
+  void SetLocalTime(engine::DateTime time);
+  void SetCulture(engine::Culture culture) { _culture = std::move(culture); }
+  /// The margins are those of a notch and a home bar.
+  void SetScreen(engine::IVec2 size, int topMargin = 0, int bottomMargin = 0);
+  void Send(engine::PlatformEvent event) { _events.push_back(std::move(event)); }
+  /// Adds a content file, or stands in for a real one.
+  void SetAsset(const std::string& path, std::string bytes) { _extraAssets[path] = std::move(bytes); }
+  bool IsTextInputOn() const { return _isTextInputOn; }
+
+  double Seconds() override { return _seconds; }
+  engine::DateTime LocalTime() override;
+  engine::Culture CurrentCulture() override { return _culture; }
+  void PollEvents(std::vector<engine::PlatformEvent>& events) override;
+  void SetTextInput(bool isOn) override { _isTextInputOn = isOn; }
+  engine::Surface CurrentSurface() override { return _surface; }
+  bool BeginDrawing() override { return false; }
+  void Present() override {}
+  engine::AudioOutput* Audio() override { return nullptr; }
+  std::optional<std::string> ReadAsset(std::string_view path) override;
+  std::vector<std::string> ListAssets(std::string_view folder) override;
+
+ private:
+  double _seconds = 0;
+  engine::DateTime _calendar{2026, 3, 10, 12};
+  double _calendarSetAt = 0;
+  engine::Culture _culture;
+  engine::Surface _surface;
+  std::vector<engine::PlatformEvent> _events;
+  bool _isTextInputOn = false;
+  AssetFolder _assets = AssetFolder::BesideProgram();
+  std::map<std::string, std::string, std::less<>> _extraAssets;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "engine/core/ContentFiles.h"
+#include "engine/scene/TreeBuilder.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+using namespace engine;
+
+// Every fault in a file is logged as an error, which fails the test.
+TEST(Content, EveryFileLoads) {
+  const support::Sandbox sandbox;
+  for (const std::string& path : ContentFiles::List("data")) {
+    EXPECT_TRUE(path == "data/Colors" || Assets::Find<DataAsset>(path)) << path << " names no type";
+  }
+  for (const std::string& path : ContentFiles::List("templates")) EXPECT_TRUE(Assets::FindTemplate(path)) << path;
+  for (const std::string& path : ContentFiles::List("scenes")) {
+    // The files in a scene's own folder refer to their neighbours, so they load only as part of it.
+    if (path.find('/') != path.rfind('/')) continue;
+    TreeBuilder builder;
+    const auto scene = builder.BuildShape(path);
+    builder.FillFields();
+    EXPECT_TRUE(scene) << path;
+  }
+}
+
+}  // namespace

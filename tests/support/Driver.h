@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "engine/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "support/ExpectedLog.h"
+
+namespace support {
+
+/// Runs the engine on a headless device and acts on it with what a player has: a finger, the back key and the
+/// calendar. A step that cannot be done throws, which fails the test and says why.
+class Driver {
+ public:
+  static constexpr double kFrame = 1.0 / 60;
+
+  virtual ~Driver() = default;
+
+  /// Quits and starts again on the same device, which keeps the save.
+  void Restart();
+
+  void Step(int frames = 1, double frameSeconds = kFrame);
+  void Run(double seconds);
+  void Until(std::string_view what, const std::function<bool()>& condition, double limitSeconds = 10);
+
+  /// Points are shares of the screen from its lower left corner. Each call takes one frame.
+  void Press(engine::Vec2 point);
+  void Move(engine::Vec2 point);
+  void Lift();
+  void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.3);
+  void Back();
+
+  /// An object of any loaded scene, active or not, named as content would.
+  engine::GameObject& Find(std::string_view path) const;
+  template <class T>
+  T& Find(std::string_view path) const {
+    return *engine::Ref<T>(Find(path).Get<T>());
+  }
+  /// The first `T` of the loaded scenes, active or not.
+  template <class T>
+  T& Find() const {
+    return *engine::Ref<T>(engine::Scenes::FindComponent<T>(engine::Inactive::Include));
+  }
+
+  platform::HeadlessPlatform device;
+
+ protected:
+  explicit Driver(std::uint64_t seed) : _seed(seed) {}
+  /// Tells a fresh runtime which scenes to load.
+  virtual void Boot() = 0;
+
+ private:
+  void SendTouch(engine::PlatformEvent::Kind kind);
+
+  std::uint64_t _seed;
+  engine::Vec2 _finger{0};
+  std::optional<engine::Runtime> _runtime;
+};
+
+}  // namespace support
