@@ -34,6 +34,10 @@ class Driver {
   void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.3);
   void Back();
 
+  /// Writes the screen to the gallery in each of its shapes, with no time passing. Does nothing unless
+  /// `TREADFIRE_GALLERY` names a folder.
+  void Picture(std::string_view name);
+
   /// An object of any loaded scene, active or not, named as content would.
   engine::GameObject& Find(std::string_view path) const;
   template <class T>

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Haptic.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class AudioOutput;
+class Network;
+class Storage;
 
 /// What the game is shown on, in pixels from the lower left corner.
 struct Surface {
@@ -72,6 +75,14 @@ class Platform {
 
   /// Null when there is no sound device.
   virtual AudioOutput* Audio() = 0;
+
+  /// Does nothing on a device that cannot vibrate.
+  virtual void PlayHaptic(const Haptic& haptic) = 0;
+
+  virtual Storage& UserStorage() = 0;
+  virtual Network& Connection() = 0;
+  /// Hands a web or mail address to the player's browser or mail program.
+  virtual void OpenAddress(const std::string& url) = 0;
 
   /// A file of the baked content, by its path with ending.
   virtual std::optional<std::string> ReadAsset(std::string_view path) = 0;

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "engine/core/Platform.h"
+#include "engine/store/MemoryStorage.h"
+#include "platform/headless/ScriptedNetwork.h"
 #include "platform/shared/AssetFolder.h"
 
 namespace platform {
@@ -32,8 +34,18 @@ class HeadlessPlatform final : public engine::Platform {
   bool BeginDrawing() override { return false; }
   void Present() override {}
   engine::AudioOutput* Audio() override { return nullptr; }
+  void PlayHaptic(const engine::Haptic& haptic) override { haptics.push_back(haptic); }
+  engine::Storage& UserStorage() override { return storage; }
+  engine::Network& Connection() override { return network; }
+  void OpenAddress(const std::string& url) override { openedAddresses.push_back(url); }
   std::optional<std::string> ReadAsset(std::string_view path) override;
   std::vector<std::string> ListAssets(std::string_view folder) override;
+
+  engine::MemoryStorage storage;
+  ScriptedNetwork network{*this};
+  /// What the game has played and opened so far.
+  std::vector<engine::Haptic> haptics;
+  std::vector<std::string> openedAddresses;
 
  private:
   double _seconds = 0;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/store/Storage.h"
+
+namespace engine {
+
+/// Files that last as long as this object: for tests, and for runs that must leave the player's save alone.
+class MemoryStorage final : public Storage {
+ public:
+  /// While set, nothing can be written or renamed, as on a full or read-only disk.
+  void SetBroken(bool isBroken) { _isBroken = isBroken; }
+
+  std::optional<std::string> Read(std::string_view name) override;
+  std::size_t Size(std::string_view name) override;
+  bool Rename(std::string_view from, std::string_view to) override;
+  void Write(std::string_view name, std::string bytes) override;
+  void Append(std::string_view name, std::string bytes) override;
+  std::optional<std::string> TakeFailure(std::string_view name) override;
+  void Flush() override {}
+
+  std::map<std::string, std::string, std::less<>> files;
+
+ private:
+  bool Accepts(std::string_view name);
+
+  bool _isBroken = false;
+  std::set<std::string, std::less<>> _failed;
+};
+
+}  // namespace engine

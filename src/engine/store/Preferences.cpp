@@ -1,0 +1,115 @@
+#include "engine/store/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Runtime.h"
+#include "engine/store/SaveFiles.h"
+
+namespace engine {
+namespace {
+
+/// Leaves the disk the other half of the second within which a change is safe.
+constexpr double kSaveDelay = 0.5;
+constexpr double kRetryDelay = 2;
+/// A full disk fails every retry; it is said again only this often.
+constexpr double kReportInterval = 60;
+
+/// The values of this run, and the decision when to write them.
+class Store final : public System {
+ public:
+  Store() {
+    auto loaded = _files.Load();
+    _values = std::move(loaded.values);
+    if (loaded.needsWriting) SaveWithin(0);
+  }
+
+  ~Store() override {
+    _files.Flush();
+    OnSuspend();
+    _files.Flush();
+    if (const auto failure = _files.TakeFailure()) Log::Warning("the latest progress could not be saved: {}", *failure);
+  }
+
+  const SavedValue* Find(std::string_view key) const {
+    const auto entry = _values.find(key);
+    return entry != _values.end() ? &entry->second : nullptr;
+  }
+
+  void Set(std::string_view key, SavedValue value) {
+    if (const SavedValue* old = Find(key); old && *old == value) return;
+    _values.insert_or_assign(std::string(key), std::move(value));
+    SaveWithin(kSaveDelay);
+  }
+
+  void Delete(std::string_view key) {
+    if (_values.erase(std::string(key))) SaveWithin(kSaveDelay);
+  }
+
+  void Clear() {
+    _values.clear();
+    SaveWithin(kSaveDelay);
+  }
+
+  void Hurry() {
+    if (_due) SaveWithin(0);
+  }
+
+  void OnFrameEnd() override {
+    if (const auto failure = _files.TakeFailure()) Retry(*failure);
+    if (!_due || Now() < *_due) return;
+    _due.reset();
+    _files.Write(_values);
+  }
+
+  void OnSuspend() override {
+    if (const auto failure = _files.TakeFailure()) Retry(*failure);
+    Hurry();
+    OnFrameEnd();
+  }
+
+ private:
+  static double Now() { return Runtime::Host().Seconds(); }
+
+  void SaveWithin(double seconds) {
+    if (!_due || Now() + seconds < *_due) _due = Now() + seconds;
+  }
+
+  void Retry(const std::string& failure) {
+    SaveWithin(kRetryDelay);
+    if (_reportedAt && Now() - *_reportedAt < kReportInterval) return;
+    _reportedAt = Now();
+    Log::Warning("the save could not be written and will be tried again: {}", failure);
+  }
+
+  SaveFiles _files{Runtime::Host().UserStorage()};
+  SavedValues _values;
+  std::optional<double> _due;
+  std::optional<double> _reportedAt;
+};
+
+Store& TheStore() { return Runtime::Slot<Store>(); }
+
+template <class T, class Fallback>
+T Get(std::string_view key, Fallback fallback) {
+  const T* value = std::get_if<T>(TheStore().Find(key));
+  return value ? *value : T(fallback);
+}
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) { return Get<int>(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  return Get<std::string>(key, fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { TheStore().Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { TheStore().Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { TheStore().Set(key, std::string(value)); }
+
+bool Preferences::HasKey(std::string_view key) { return TheStore().Find(key) != nullptr; }
+void Preferences::DeleteKey(std::string_view key) { TheStore().Delete(key); }
+void Preferences::DeleteAll() { TheStore().Clear(); }
+void Preferences::Save() { TheStore().Hurry(); }
+
+}  // namespace engine

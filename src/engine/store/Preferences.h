@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The save: a flat map from keys to integers, floats and texts. A key holds one value; read as another kind it gives
+/// the fallback. Changes are stored between frames only, so all that one frame changes is kept or lost together:
+/// within a second, and at once when the game is suspended.
+class Preferences {
+ public:
+  static int GetInt(std::string_view key, int fallback = 0);
+  static float GetFloat(std::string_view key, float fallback = 0);
+  static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+
+  /// Stores the changes at the end of this frame instead of within the second.
+  static void Save();
+};
+
+}  // namespace engine

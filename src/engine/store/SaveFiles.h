@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/store/SaveText.h"
+
+namespace engine {
+
+class Storage;
+
+/// The save and its last good copy, which is written right after it. A damaged file is set aside under a new name and
+/// is never written over.
+class SaveFiles {
+ public:
+  static constexpr const char* kSave = "save.json";
+  static constexpr const char* kLastGood = "save.last-good.json";
+
+  struct Loaded {
+    SavedValues values;
+    /// The files no longer say what `values` does.
+    bool needsWriting = false;
+  };
+
+  explicit SaveFiles(Storage& storage) : _storage(storage) {}
+
+  /// The save; failing that the last good copy; failing that whatever can still be read of the two.
+  Loaded Load();
+  void Write(const SavedValues& values);
+  /// Why writing has failed, if it has since the last call.
+  std::optional<std::string> TakeFailure();
+  void Flush();
+
+ private:
+  std::optional<SavedValues> ReadWhole(const char* name, const std::optional<std::string>& text);
+  /// False while a damaged file of that name cannot be moved out of the way.
+  bool MakeWayFor(std::string_view name);
+
+  Storage& _storage;
+  std::vector<std::string_view> _damaged;
+  std::optional<std::string> _failure;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "support/Driver.h"
+
+namespace support {
+
+void Driver::Picture(std::string_view) {}
+
+}  // namespace support
