@@ -17,6 +17,17 @@ REFLECT_ENUM(Space, World, Self)
 
 enum class Inactive { Skip, Include };
 
+/// Is told that an object's world pose or layer has changed, at least once between two readings of that pose.
+class PoseWatcher {
+ protected:
+  ~PoseWatcher() = default;
+  virtual void OnMoved() = 0;
+
+ private:
+  friend class GameObject;
+  PoseWatcher* _nextWatcher = nullptr;
+};
+
 /// A named node of a scene's tree, with a placement and components. A parent owns its children. Nothing is deleted
 /// before the end of the frame, so a plain pointer is good until then; across frames, hold a `Ref`.
 class GameObject final : public Object {
@@ -31,7 +42,7 @@ class GameObject final : public Object {
   std::string Path() const;
   /// From 0 to 31; queries select objects by it.
   int Layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer);
   /// Null for a template.
   Scene* HomeScene() const;
 
@@ -92,6 +103,9 @@ class GameObject final : public Object {
   const Pose& DrawnPose() const;
   /// Call after a jump made in a fixed step, so that it is not drawn as a slide.
   void SkipBlend();
+
+  void Watch(PoseWatcher& watcher);
+  void Unwatch(PoseWatcher& watcher);
 
   /// Adds a component; on an active object its creation and enable hooks run at once.
   template <class T>
@@ -168,6 +182,7 @@ class GameObject final : public Object {
   std::int64_t _movedInStep = -1;
   std::int64_t _jumpedInStep = -1;
   std::vector<GameObject*> _children;
+  PoseWatcher* _watchers = nullptr;
   GameObject* _parent = nullptr;
   Vec2 _origin{0};
   mutable Pose _world;

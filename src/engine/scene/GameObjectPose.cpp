@@ -18,7 +18,21 @@ void GameObject::BeginMove() {
 void GameObject::MarkStale() {
   if (_isWorldStale && _isDrawnStale) return;
   _isWorldStale = _isDrawnStale = true;
+  for (PoseWatcher* watcher = _watchers; watcher; watcher = watcher->_nextWatcher) watcher->OnMoved();
   for (GameObject* child : _children) child->MarkStale();
+}
+
+void GameObject::Watch(PoseWatcher& watcher) { watcher._nextWatcher = std::exchange(_watchers, &watcher); }
+
+void GameObject::Unwatch(PoseWatcher& watcher) {
+  PoseWatcher** link = &_watchers;
+  while (*link != &watcher) link = &(*link)->_nextWatcher;
+  *link = watcher._nextWatcher;
+}
+
+void GameObject::SetLayer(int layer) {
+  _layer = layer;
+  MarkStale();
 }
 
 void GameObject::SkipBlend() {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/physics/Shape.h"
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+/// A shape that queries find while it is active and enabled, on its object's layer. It scales with the object.
+class Collider : public Component, private PoseWatcher {
+ public:
+  virtual Shape WorldShape() const = 0;
+
+  Vec3 Center() const { return _center; }
+  void SetCenter(Vec3 center);
+
+ protected:
+  void OnMoved() final;
+
+  Vec3 _center{0};
+
+ private:
+  void OnEnable() final;
+  void OnDisable() final;
+
+  int _slot = -1;
+
+  REFLECT(Collider, Component, _center)
+};
+
+class SphereCollider final : public Collider {
+ public:
+  Shape WorldShape() const override;
+  float Radius() const { return _radius; }
+  void SetRadius(float radius);
+
+ private:
+  float _radius = 0.5f;
+
+  REFLECT(SphereCollider, Collider, _radius)
+};
+
+class BoxCollider final : public Collider {
+ public:
+  Shape WorldShape() const override;
+  Vec3 Size() const { return _size; }
+  void SetSize(Vec3 size);
+
+ private:
+  Vec3 _size{1};
+
+  REFLECT(BoxCollider, Collider, _size)
+};
+
+}  // namespace engine
