@@ -23,6 +23,8 @@ class HeadlessPlatform final : public engine::Platform {
   void Send(engine::PlatformEvent event) { _events.push_back(std::move(event)); }
   /// Adds a content file, or stands in for a real one.
   void SetAsset(const std::string& path, std::string bytes) { _extraAssets[path] = std::move(bytes); }
+  /// There is no sound device unless a test lends one before the runtime starts.
+  void SetAudio(engine::AudioOutput* audio) { _audio = audio; }
   bool IsTextInputOn() const { return _isTextInputOn; }
 
   double Seconds() override { return _seconds; }
@@ -33,7 +35,7 @@ class HeadlessPlatform final : public engine::Platform {
   engine::Surface CurrentSurface() override { return _surface; }
   bool BeginDrawing() override { return false; }
   void Present() override {}
-  engine::AudioOutput* Audio() override { return nullptr; }
+  engine::AudioOutput* Audio() override { return _audio; }
   void PlayHaptic(const engine::Haptic& haptic) override { haptics.push_back(haptic); }
   engine::Storage& UserStorage() override { return storage; }
   engine::Network& Connection() override { return network; }
@@ -55,6 +57,7 @@ class HeadlessPlatform final : public engine::Platform {
   engine::Surface _surface;
   std::vector<engine::PlatformEvent> _events;
   bool _isTextInputOn = false;
+  engine::AudioOutput* _audio = nullptr;
   AssetFolder _assets = AssetFolder::BesideProgram();
   std::map<std::string, std::string, std::less<>> _extraAssets;
 };
