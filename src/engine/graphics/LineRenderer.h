@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Renderer.h"
+
+namespace engine {
+
+/// A band through a list of points. The sprite's width lies across it and its height is stretched along it.
+class LineRenderer final : public Renderer {
+ public:
+  LineRenderer() : Renderer(SortingLayer::Effects) {}
+
+  int PointCount() const { return static_cast<int>(_points.size()); }
+  /// New points are at the origin.
+  void SetPointCount(int count);
+  Vec3 Point(int index) const { return _points.at(index); }
+  void SetPoint(int index, Vec3 point) { _points.at(index) = point; }
+  void AddPoint(Vec3 point) { _points.push_back(point); }
+  void Clear() { _points.clear(); }
+
+  float Width() const { return _width; }
+  void SetWidth(float width) { _width = width; }
+  Color GetColor() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+
+ private:
+  void Draw(DrawList& list, const Affine& view) const override;
+
+  /// World points, unless `_isLocal`.
+  std::vector<Vec3> _points;
+  bool _isLocal = false;
+  float _width = 0.1f;
+  Color _color;
+  /// Null for a plain band.
+  const Sprite* _sprite = nullptr;
+  bool _isAdditive = false;
+
+  REFLECT(LineRenderer, Renderer, _points, _isLocal, _width, _color, _sprite, _isAdditive, SetWidth, SetColor)
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/graphics/Affine.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class DrawList;
+
+/// From back to front. Among `Things`, what is nearer (lower z) covers what is further, and order and then height
+/// settle ties. In the other layers order comes first.
+enum class SortingLayer { Background, Ground, Shadows, Things, Effects, Top };
+REFLECT_ENUM(SortingLayer, Background, Ground, Shadows, Things, Effects, Top)
+
+/// The renderers on and under its object sort as if they all stood at that object's z, so nothing slips between them.
+class SortingGroup final : public Component {
+  REFLECT(SortingGroup, Component)
+};
+
+/// Base of what the camera shows. It is drawn while it is active and enabled.
+class Renderer : public Component {
+ public:
+  SortingLayer Layer() const { return _sortingLayer; }
+  void SetLayer(SortingLayer layer) { _sortingLayer = layer; }
+  /// Higher is in front; within a 16-bit range.
+  int Order() const { return _order; }
+  void SetOrder(int order) { _order = order; }
+
+ protected:
+  explicit Renderer(SortingLayer layer = SortingLayer::Things) : _sortingLayer(layer) {}
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  /// The object's x-z plane as it is drawn, flattened: turned by its yaw alone, or not at all.
+  Affine DrawnPlane(bool isTurned) const;
+
+ private:
+  friend class Graphics;
+
+  /// `view` takes flattened world points to the screen.
+  virtual void Draw(DrawList& list, const Affine& view) const = 0;
+  /// The z by which it is sorted.
+  float Depth();
+
+  SortingLayer _sortingLayer;
+  int _order = 0;
+
+  int _listed = -1;
+  /// Settles the last ties, so that nothing flickers.
+  std::uint32_t _serial = 0;
+  Ref<GameObject> _group;
+  /// The parent that it had when its group was looked up.
+  const GameObject* _groupFoundUnder = nullptr;
+
+  REFLECT(Renderer, Component, _sortingLayer, _order)
+};
+
+}  // namespace engine
