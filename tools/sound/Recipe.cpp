@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -102,6 +103,9 @@ class Reader {
   void Read(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream) throw std::invalid_argument("cannot read " + file.string());
+    if (!_files.insert(std::filesystem::canonical(file)).second) {
+      throw std::invalid_argument(file.string() + " is used twice");
+    }
     std::vector<Block> blocks;
     int number = 0;
     for (std::string text; std::getline(stream, text);) {
@@ -200,6 +204,7 @@ class Reader {
   }
 
   Recipe _recipe;
+  std::set<std::filesystem::path> _files;
   std::map<std::string, Voice> _voices;
   Progression _chords;
   int _line = 0;

@@ -14,7 +14,7 @@ namespace engine {
 class Sound;
 
 /// Mixes voices into a device for as long as it lives. `Fill` may come from the device's thread; everything else is
-/// for the game's. It allocates only when a short sound is first played.
+/// for the game's. Mixing allocates nothing, nor does starting an effect that has played before.
 class SoundRenderer final : public AudioFeed {
  public:
   explicit SoundRenderer(AudioOutput& output);
