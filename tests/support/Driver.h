@@ -34,6 +34,8 @@ class Driver {
   void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.3);
   void Back();
 
+  /// Draws one frame in which no time passes.
+  platform::Screenshot Look();
   /// Writes the screen to the gallery in each of its shapes, with no time passing. Does nothing unless
   /// `TREADFIRE_GALLERY` names a folder.
   void Picture(std::string_view name);

@@ -1,7 +1,48 @@
+#include <cstdlib>
+#include <filesystem>
+
 #include "support/Driver.h"
 
 namespace support {
 
-void Driver::Picture(std::string_view) {}
+using namespace engine;
+
+namespace {
+
+struct Shape {
+  const char* suffix;
+  IVec2 size;
+  int notch = 0;
+  int homeBar = 0;
+};
+
+const Shape kShapes[] = {{"9x20", {540, 1200}, 48, 24}, {"9x16", {540, 960}}, {"3x4", {720, 960}}};
+
+/// A change of shape reaches the canvas, then what measures the canvas, then what is laid out by that.
+constexpr int kFramesToSettle = 3;
+
+}  // namespace
+
+platform::Screenshot Driver::Look() {
+  device.SetDrawing(true);
+  Step(1, 0);
+  device.SetDrawing(false);
+  return device.ReadScreen();
+}
+
+void Driver::Picture(std::string_view name) {
+  const char* folder = std::getenv("TREADFIRE_GALLERY");
+  if (!folder || !*folder) return;
+  std::filesystem::create_directories(folder);
+
+  const Surface screen = device.CurrentSurface();
+  for (const Shape& shape : kShapes) {
+    device.SetScreen(shape.size, shape.notch, shape.homeBar);
+    Step(kFramesToSettle, 0);
+    Look().WritePng(fmt::format("{}/{}_{}.png", folder, name, shape.suffix));
+  }
+  device.SetSurface(screen);
+  Step(kFramesToSettle, 0);
+}
 
 }  // namespace support

@@ -25,6 +25,13 @@ void HeadlessPlatform::PollEvents(std::vector<PlatformEvent>& events) {
   _events.clear();
 }
 
+bool HeadlessPlatform::BeginDrawing() {
+  if (!_isDrawing) return false;
+  if (!_gl) _gl.emplace();
+  _gl->MakeCurrent(_surface.size);
+  return true;
+}
+
 std::optional<std::string> HeadlessPlatform::ReadAsset(std::string_view path) {
   const auto extra = _extraAssets.find(path);
   return extra != _extraAssets.end() ? extra->second : _assets.Read(path);

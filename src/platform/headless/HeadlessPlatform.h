@@ -4,6 +4,7 @@
 
 #include "engine/core/Platform.h"
 #include "engine/store/MemoryStorage.h"
+#include "platform/headless/OffscreenGl.h"
 #include "platform/headless/ScriptedNetwork.h"
 #include "platform/shared/AssetFolder.h"
 
@@ -20,6 +21,11 @@ class HeadlessPlatform final : public engine::Platform {
   void SetCulture(engine::Culture culture) { _culture = std::move(culture); }
   /// The margins are those of a notch and a home bar.
   void SetScreen(engine::IVec2 size, int topMargin = 0, int bottomMargin = 0);
+  void SetSurface(const engine::Surface& surface) { _surface = surface; }
+  /// Frames are drawn only while this is on. GL is started for the first of them and stays current from then on.
+  void SetDrawing(bool isOn) { _isDrawing = isOn; }
+  /// The last frame that was drawn.
+  Screenshot ReadScreen() const { return _gl.value().Read(); }
   void Send(engine::PlatformEvent event) { _events.push_back(std::move(event)); }
   /// Adds a content file, or stands in for a real one.
   void SetAsset(const std::string& path, std::string bytes) { _extraAssets[path] = std::move(bytes); }
@@ -33,7 +39,7 @@ class HeadlessPlatform final : public engine::Platform {
   void PollEvents(std::vector<engine::PlatformEvent>& events) override;
   void SetTextInput(bool isOn) override { _isTextInputOn = isOn; }
   engine::Surface CurrentSurface() override { return _surface; }
-  bool BeginDrawing() override { return false; }
+  bool BeginDrawing() override;
   void Present() override {}
   engine::AudioOutput* Audio() override { return _audio; }
   void PlayHaptic(const engine::Haptic& haptic) override { haptics.push_back(haptic); }
@@ -57,6 +63,8 @@ class HeadlessPlatform final : public engine::Platform {
   engine::Surface _surface;
   std::vector<engine::PlatformEvent> _events;
   bool _isTextInputOn = false;
+  bool _isDrawing = false;
+  std::optional<OffscreenGl> _gl;
   engine::AudioOutput* _audio = nullptr;
   AssetFolder _assets = AssetFolder::BesideProgram();
   std::map<std::string, std::string, std::less<>> _extraAssets;
