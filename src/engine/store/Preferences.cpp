@@ -17,6 +17,8 @@ constexpr double kReportInterval = 60;
 /// The values of this run, and the decision when to write them.
 class Store final : public System {
  public:
+  Signal<> Erased;
+
   Store() {
     auto loaded = _files.Load();
     _values = std::move(loaded.values);
@@ -48,6 +50,7 @@ class Store final : public System {
   void Clear() {
     _values.clear();
     SaveWithin(kSaveDelay);
+    Erased();
   }
 
   void Hurry() {
@@ -110,6 +113,7 @@ void Preferences::SetString(std::string_view key, std::string_view value) { TheS
 bool Preferences::HasKey(std::string_view key) { return TheStore().Find(key) != nullptr; }
 void Preferences::DeleteKey(std::string_view key) { TheStore().Delete(key); }
 void Preferences::DeleteAll() { TheStore().Clear(); }
+Signal<>& Preferences::Erased() { return TheStore().Erased; }
 void Preferences::Save() { TheStore().Hurry(); }
 
 }  // namespace engine

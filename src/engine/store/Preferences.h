@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Signal.h"
+
 namespace engine {
 
 /// The save: a flat map from keys to integers, floats and texts. A key holds one value; read as another kind it gives
@@ -21,6 +23,8 @@ class Preferences {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  /// Raised by `DeleteAll`, for whoever keeps a copy of stored values.
+  static Signal<>& Erased();
 
   /// Stores the changes at the end of this frame instead of within the second.
   static void Save();

@@ -25,6 +25,8 @@ class TextHelpers {
 
   /// Counts in letters: "az" gives "ba", and "zz" gives "aaa".
   static std::string GenerateNextSuffix(std::string currentSuffix);
+  /// Lowers the letters A to Z, for ids and paths.
+  static std::string ToLower(std::string_view text);
 
  private:
   int _startLetters = 10000;

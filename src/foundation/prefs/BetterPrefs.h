@@ -89,7 +89,6 @@ class BetterPrefs {
 
   /// Erases the whole save. Live collections, and so the balances, are emptied with it.
   static void DeleteAll();
-  static Signal<>& Erased();
 
  private:
   static constexpr const char* NAME_SEPERATOR = "|~*~|";

@@ -1,0 +1,54 @@
+#include "foundation/prefs/BetterPrefs.h"
+
+#include "engine/store/Preferences.h"
+
+namespace foundation {
+
+void BetterPrefs::SetString(const std::string& key, const std::string& value) { Preferences::SetString(key, value); }
+std::string BetterPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  return Preferences::GetString(key, defaultValue);
+}
+void BetterPrefs::SetInt(const std::string& key, int value) { Preferences::SetInt(key, value); }
+int BetterPrefs::GetInt(const std::string& key, int defaultValue) { return Preferences::GetInt(key, defaultValue); }
+void BetterPrefs::SetFloat(const std::string& key, float value) { Preferences::SetFloat(key, value); }
+float BetterPrefs::GetFloat(const std::string& key, float defaultValue) {
+  return Preferences::GetFloat(key, defaultValue);
+}
+bool BetterPrefs::HasKey(const std::string& key) { return Preferences::HasKey(key); }
+void BetterPrefs::DeleteKey(const std::string& key) { Preferences::DeleteKey(key); }
+void BetterPrefs::DeleteAll() { Preferences::DeleteAll(); }
+
+void BetterPrefs::SetBool(const std::string& key, bool value) { SetInt(GetBoolKey(key), value ? 1 : 0); }
+bool BetterPrefs::GetBool(const std::string& key, bool defaultValue) {
+  return GetInt(GetBoolKey(key), defaultValue ? 1 : 0) == 1;
+}
+bool BetterPrefs::HasBool(const std::string& key) { return HasKey(GetBoolKey(key)); }
+
+void BetterPrefs::SetStruct(const std::string& key, const Json& data, const std::string& type) {
+  SetString(GetStructKey(key, type), data.Dump());
+}
+
+std::optional<Json> BetterPrefs::GetStruct(const std::string& key, const std::string& type) {
+  const std::string text = GetString(GetStructKey(key, type));
+  if (text.empty()) return std::nullopt;
+  return Json::Parse(text, "the saved text");
+}
+
+bool BetterPrefs::HasStruct(const std::string& key, const std::string& type) { return HasKey(GetStructKey(key, type)); }
+
+void BetterPrefs::SetAside(const std::string& key, const std::string& type, const JsonError& fault) {
+  const std::string recordKey = GetStructKey(key, type);
+  std::string spareKey = recordKey + "::Damaged";
+  for (int number = 2; HasKey(spareKey); ++number) spareKey = fmt::format("{}::Damaged{}", recordKey, number);
+  SetString(spareKey, GetString(recordKey));
+  DeleteKey(recordKey);
+  Log::Warning("the saved value '{}' is damaged and was set aside: {}", key, fault.what());
+}
+
+std::string BetterPrefs::GetBoolKey(const std::string& key) { return key + NAME_SEPERATOR + DECLERATION_BOOL; }
+
+std::string BetterPrefs::GetStructKey(const std::string& key, const std::string& type) {
+  return key + NAME_SEPERATOR + DECLERATION_STRCUT + "<" + type + ">";
+}
+
+}  // namespace foundation

@@ -1,0 +1,99 @@
+#include "progress/gamedata/GameData.h"
+
+#include "foundation/currencies/CurrencyManager.h"
+#include "foundation/helpers/BetterRandom.h"
+
+namespace progress {
+namespace {
+
+constexpr const char* kAgreeToTerms = "Game::AgreeToTerms";
+constexpr const char* kBoost = "Game::Boost";
+constexpr const char* kPlayerName = "Game::Player::Name";
+constexpr const char* kStageCurrent = "Game::Stage::Current";
+constexpr const char* kStageSelected = "Game::Stage::Selected";
+constexpr const char* kStagePending = "Game::Stage::Pending";
+constexpr const char* kPendingFeature = "Game::Features::Pending";
+constexpr const char* kPendingWeapon = "Game::Weapons::Pending";
+constexpr const char* kPlayerCharacter = "Game::Player::Character";
+constexpr const char* kPlayerLevel = "Game::Player::Level";
+constexpr const char* kPlayerExp = "Game::Player::Exp";
+constexpr const char* kPlayerLevelUI = "Game::Player::Level::UI";
+constexpr const char* kPlayerExpUI = "Game::Player::Exp::UI";
+constexpr const char* kShootStyle = "Game::Shootstyle";
+constexpr const char* kSkillTreeIndex = "Game::SkillTree::Index";
+constexpr const char* kDay = "Game::Day";
+constexpr const char* kQuestsStarsDaily = "Game::Quests::Stars::Daily";
+constexpr const char* kQuestsStarsWeekly = "Game::Quests::Stars::Weekly";
+constexpr const char* kPassCounter = "Game::Pass::Counter";
+constexpr const char* kDailyRewardsDay = "Game::DailyRewards::Day";
+constexpr const char* kMonthlyRewardsDay = "Game::MonthlyRewards::Day";
+
+}  // namespace
+
+bool GameData::AgreeToTerms() { return BetterPrefs::GetInt(kAgreeToTerms) == 1; }
+void GameData::SetAgreeToTerms(bool value) { BetterPrefs::SetInt(kAgreeToTerms, value ? 1 : 0); }
+bool GameData::IsGameBoostPurchased() { return BetterPrefs::GetBool(kBoost); }
+void GameData::SetIsGameBoostPurchased(bool value) { BetterPrefs::SetBool(kBoost, value); }
+
+std::string GameData::Player_Name() {
+  if (BetterPrefs::GetString(kPlayerName).empty()) {
+    SetPlayer_Name(fmt::format("Player{}", BetterRandom::Range(10000, 100000)));
+  }
+  return BetterPrefs::GetString(kPlayerName);
+}
+void GameData::SetPlayer_Name(const std::string& value) { BetterPrefs::SetString(kPlayerName, value); }
+
+Currency* GameData::Currency_Coins() { return CurrencyManager::GetCurrency(kCoinsId); }
+Currency* GameData::Currency_Gems() { return CurrencyManager::GetCurrency(kGemsId); }
+Currency* GameData::Currency_Hero() { return CurrencyManager::GetCurrency(kHeroShardsId); }
+
+int GameData::Stage_Current() { return BetterPrefs::GetInt(kStageCurrent); }
+void GameData::SetStage_Current(int value) { BetterPrefs::SetInt(kStageCurrent, std::max(value, 0)); }
+int GameData::Stage_Selected() { return BetterPrefs::GetInt(kStageSelected); }
+void GameData::SetStage_Selected(int value) { BetterPrefs::SetInt(kStageSelected, std::max(value, 0)); }
+
+GameData::PendingStageCompletedData GameData::Stage_Pending() {
+  try {
+    return BetterPrefs::GetStruct<PendingStageCompletedData>(kStagePending);
+  } catch (const JsonError& fault) {
+    BetterPrefs::SetAside(kStagePending, PendingStageCompletedData::StoredName(), fault);
+    return {};
+  }
+}
+void GameData::SetStage_Pending(const PendingStageCompletedData& value) {
+  BetterPrefs::SetStruct(kStagePending, value);
+}
+
+std::string GameData::New_UnlockedId() { return BetterPrefs::GetString(kPendingFeature); }
+void GameData::SetNew_UnlockedId(const std::string& value) { BetterPrefs::SetString(kPendingFeature, value); }
+std::string GameData::New_UnlockedWeaponToPick() { return BetterPrefs::GetString(kPendingWeapon); }
+void GameData::SetNew_UnlockedWeaponToPick(const std::string& value) { BetterPrefs::SetString(kPendingWeapon, value); }
+
+int GameData::Player_Character() { return BetterPrefs::GetInt(kPlayerCharacter, 1); }
+void GameData::SetPlayer_Character(int value) { BetterPrefs::SetInt(kPlayerCharacter, value); }
+int GameData::Player_Level() { return BetterPrefs::GetInt(kPlayerLevel, 1); }
+void GameData::SetPlayer_Level(int value) { BetterPrefs::SetInt(kPlayerLevel, value); }
+int GameData::Player_Exp() { return BetterPrefs::GetInt(kPlayerExp); }
+void GameData::SetPlayer_Exp(int value) { BetterPrefs::SetInt(kPlayerExp, value); }
+int GameData::Player_Level_UI() { return BetterPrefs::GetInt(kPlayerLevelUI, 1); }
+void GameData::SetPlayer_Level_UI(int value) { BetterPrefs::SetInt(kPlayerLevelUI, value); }
+int GameData::Player_Exp_UI() { return BetterPrefs::GetInt(kPlayerExpUI); }
+void GameData::SetPlayer_Exp_UI(int value) { BetterPrefs::SetInt(kPlayerExpUI, value); }
+int GameData::ShootStyle() { return BetterPrefs::GetInt(kShootStyle); }
+void GameData::SetShootStyle(int value) { BetterPrefs::SetInt(kShootStyle, value); }
+int GameData::SkillTreeIndex() { return BetterPrefs::GetInt(kSkillTreeIndex); }
+void GameData::SetSkillTreeIndex(int value) { BetterPrefs::SetInt(kSkillTreeIndex, value); }
+int GameData::Day() { return BetterPrefs::GetInt(kDay, -1); }
+void GameData::SetDay(int value) { BetterPrefs::SetInt(kDay, value); }
+int GameData::Quests_Stars_Daily() { return BetterPrefs::GetInt(kQuestsStarsDaily); }
+void GameData::SetQuests_Stars_Daily(int value) { BetterPrefs::SetInt(kQuestsStarsDaily, value); }
+int GameData::Quests_Stars_Weekly() { return BetterPrefs::GetInt(kQuestsStarsWeekly); }
+void GameData::SetQuests_Stars_Weekly(int value) { BetterPrefs::SetInt(kQuestsStarsWeekly, value); }
+int GameData::Pass_Counter() { return BetterPrefs::GetInt(kPassCounter); }
+void GameData::SetPass_Counter(int value) { BetterPrefs::SetInt(kPassCounter, value); }
+int GameData::DailyRewards_Day() { return BetterPrefs::GetInt(kDailyRewardsDay); }
+void GameData::SetDailyRewards_Day(int value) { BetterPrefs::SetInt(kDailyRewardsDay, value); }
+int GameData::MonthlyRewards_Day() { return BetterPrefs::GetInt(kMonthlyRewardsDay); }
+void GameData::SetMonthlyRewards_Day(int value) { BetterPrefs::SetInt(kMonthlyRewardsDay, value); }
+
+}  // namespace progress
