@@ -34,6 +34,21 @@ class Driver {
   void Drag(engine::Vec2 from, engine::Vec2 to, double seconds = 0.3);
   void Back();
 
+  /// Paths here are names joined by "/", each anywhere under the one before. Of several objects that fit, the one that
+  /// can be seen counts.
+  ///
+  /// Touches the screen where the object is drawn. It waits briefly for it to pop in and drags lists to reach it, and
+  /// throws if it is missing, inactive, off screen or covered. A button that is not interactable is touched in vain.
+  void Tap(std::string_view path);
+  void Tap(engine::GameObject& object);
+  void Tap(const engine::Component& component) { Tap(component.Owner()); }
+  /// Whether such an object is active and not faded out, wherever it lies and whatever covers it.
+  bool IsShown(std::string_view path) const;
+  /// The first text at or under the shown object, tags and all.
+  std::string TextOf(std::string_view path) const;
+  /// Types into the field that has the keyboard; '\b' is a backspace and '\n' is Enter.
+  void Type(std::string_view text);
+
   /// Draws one frame in which no time passes.
   platform::Screenshot Look();
   /// Writes the screen to the gallery in each of its shapes, with no time passing. Does nothing unless
@@ -60,6 +75,10 @@ class Driver {
   virtual void Boot() = 0;
 
  private:
+  /// Taps the one of `candidates()` that a finger can reach.
+  void TapOneOf(std::string_view name, const std::function<std::vector<engine::GameObject*>()>& candidates);
+  /// One drag towards an object that a list hides; false if none does, or the list is covered.
+  bool DragTowards(engine::GameObject& object);
   void SendTouch(engine::PlatformEvent::Kind kind);
 
   std::uint64_t _seed;

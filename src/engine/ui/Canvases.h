@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace engine {
+
+class Canvas;
+
+/// The enabled canvases of all scenes, and their share of each frame: touches, layout and drawing.
+class Canvases final : public System {
+ public:
+  Canvases();
+
+  void Add(Canvas& canvas) { _canvases.push_back(&canvas); }
+  void Remove(Canvas& canvas) { std::erase(_canvases, &canvas); }
+  const std::vector<Canvas*>& BackToFront();
+
+  void OnInput() override { _router.Route(); }
+  void OnLayout() override;
+
+ private:
+  std::vector<Canvas*> _canvases;
+  PointerRouter _router;
+};
+
+}  // namespace engine
