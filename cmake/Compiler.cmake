@@ -1,4 +1,4 @@
-if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14)
+if(NOT EMSCRIPTEN AND (NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 14))
   message(FATAL_ERROR "Treadfire needs clang 14 or later (g++ 12 frees temporaries inside co_await twice).")
 endif()
 
@@ -13,6 +13,13 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -gline-tables-only -DNDEBUG")
 set(SANITIZERS "-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all")
 set(CMAKE_CXX_FLAGS_CHECK "-O1 -gline-tables-only -fno-omit-frame-pointer -Werror -D_GLIBCXX_ASSERTIONS ${SANITIZERS}")
+set(CMAKE_CXX_FLAGS_PORTABLE "-O0 -Werror")
+
+if(EMSCRIPTEN)
+  # Its library has coroutines only under their experimental name.
+  add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+  add_link_options(-fwasm-exceptions)
+endif()
 
 find_program(MOLD mold)
 if(MOLD AND NOT EMSCRIPTEN)

@@ -1,0 +1,91 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <random>
+
+#include "app/Boot.h"
+#include "engine/core/Runtime.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/FolderStorage.h"
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadUsage = 2;
+
+struct Options {
+  std::optional<std::string> saveFolder;
+  std::optional<engine::IVec2> windowSize;
+  std::uint64_t seed = std::random_device()();
+};
+
+template <class Number>
+std::optional<Number> ParseWhole(std::string_view text) {
+  Number number{};
+  const auto [end, failure] = std::from_chars(text.begin(), text.end(), number);
+  return failure == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+}
+
+engine::IVec2 ParseSize(std::string_view text) {
+  constexpr int kLeast = 100;
+  constexpr int kMost = 8192;
+  const auto cross = text.find('x');
+  const int width = ParseWhole<int>(text.substr(0, cross)).value_or(0);
+  const int height = cross == text.npos ? 0 : ParseWhole<int>(text.substr(cross + 1)).value_or(0);
+  if (std::min(width, height) >= kLeast && std::max(width, height) <= kMost) return {width, height};
+  throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kLeast, kMost));
+}
+
+std::uint64_t ParseSeed(std::string_view text) {
+  if (const auto seed = ParseWhole<std::uint64_t>(text)) return *seed;
+  throw CLI::ValidationError("--seed", "expected a whole number from 0");
+}
+
+void Describe(CLI::App& command, Options& options) {
+  command.set_version_flag("--version", "Treadfire " TREADFIRE_VERSION);
+  command.add_option("--save-dir", options.saveFolder, "Where the save is kept (~/.local/share/treadfire)")
+      ->type_name("DIR");
+  command
+      .add_option_function<std::string>(
+          "--size", [&](const std::string& text) { options.windowSize = ParseSize(text); },
+          "The window's size (a phone's shape that fits the monitor)")
+      ->type_name("WxH");
+  command
+      .add_option_function<std::string>(
+          "--seed", [&](const std::string& text) { options.seed = ParseSeed(text); },
+          "Makes every random draw repeatable")
+      ->type_name("N");
+}
+
+void Play(const Options& options) {
+  platform::Disk disk;
+  platform::FolderStorage storage(options.saveFolder ? *options.saveFolder : platform::FolderStorage::DefaultFolder(),
+                                  disk);
+  platform::DesktopPlatform desktop(storage, options.windowSize);
+  engine::Runtime runtime(desktop, options.seed);
+  app::Boot();
+  desktop.Run(runtime);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App command("Treadfire, a one-finger arcade shooter. The mouse is the finger and Escape the back key.",
+                   "treadfire");
+  Options options;
+  Describe(command, options);
+  try {
+    command.parse(argc, argv);
+    Play(options);
+    return 0;
+  } catch (const CLI::Success& request) {
+    return command.exit(request);
+  } catch (const CLI::ParseError& mistake) {
+    fmt::print(stderr, "treadfire: {} (see --help)\n", mistake.what());
+    return kBadUsage;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "treadfire: {}\n", failure.what());
+    return kFailed;
+  }
+}

@@ -1,0 +1,133 @@
+#include "platform/desktop/FolderStorage.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/shared/AssetFolder.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int OpenFolder(const std::string& folder) {
+  std::error_code failure;
+  fs::create_directories(folder, failure);
+  const int opened = failure ? -1 : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (opened >= 0) return opened;
+  throw std::runtime_error(
+      fmt::format("cannot use the save folder {}: {}", folder, failure ? failure.message() : std::strerror(errno)));
+}
+
+}  // namespace
+
+FolderStorage::FolderStorage(std::string folder, Disk& disk)
+    : _folder(std::move(folder)), _disk(disk), _lock(OpenFolder(_folder)) {
+  // A file system that has no locks is no reason to refuse to play.
+  if (flock(_lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    throw std::runtime_error(fmt::format("another copy of the game is using the save folder {}", _folder));
+  _writer = std::thread(&FolderStorage::Work, this);
+}
+
+FolderStorage::~FolderStorage() {
+  {
+    const std::lock_guard lock(_mutex);
+    _isClosing = true;
+  }
+  _changed.notify_all();
+  _writer.join();
+}
+
+std::string FolderStorage::DefaultFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "treadfire";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/treadfire";
+  throw std::runtime_error("there is no home folder to keep the save in; name a folder with --save-dir");
+}
+
+std::string FolderStorage::PathOf(std::string_view name) const { return fs::path(_folder) / name; }
+
+std::optional<std::string> FolderStorage::Read(std::string_view name) {
+  Flush();
+  std::error_code unknown;
+  if (fs::symlink_status(PathOf(name), unknown).type() == fs::file_type::not_found) return std::nullopt;
+  return AssetFolder(_folder).Read(name).value_or("");
+}
+
+std::size_t FolderStorage::Size(std::string_view name) {
+  if (const auto known = _sizes.find(name); known != _sizes.end()) return known->second;
+  std::error_code missing;
+  const std::size_t size = fs::file_size(PathOf(name), missing);
+  return _sizes[std::string(name)] = missing ? 0 : size;
+}
+
+bool FolderStorage::Rename(std::string_view from, std::string_view to) {
+  Flush();
+  _sizes.clear();
+  return _disk.Rename(PathOf(from), PathOf(to)) == 0;
+}
+
+void FolderStorage::Write(std::string_view name, std::string bytes) {
+  _sizes[std::string(name)] = bytes.size();
+  Enqueue({std::string(name), std::move(bytes), false});
+}
+
+void FolderStorage::Append(std::string_view name, std::string bytes) {
+  const std::size_t size = Size(name) + bytes.size();
+  _sizes[std::string(name)] = size;
+  Enqueue({std::string(name), std::move(bytes), true});
+}
+
+void FolderStorage::Enqueue(Job job) {
+  const std::lock_guard lock(_mutex);
+  // A slow disk skips to the newest state instead of falling further and further behind. The newest keeps the place
+  // of the one it replaces, so that no file waits for ever behind another.
+  const auto waiting = _jobs.rend() - (_jobs.empty() ? 0 : 1);
+  const auto last = std::find_if(_jobs.rbegin(), waiting, [&](const Job& other) { return other.name == job.name; });
+  if (last == waiting) {
+    _jobs.push_back(std::move(job));
+  } else if (job.isAppend) {
+    last->bytes += job.bytes;
+  } else {
+    *last = std::move(job);
+  }
+  _changed.notify_all();
+}
+
+std::optional<std::string> FolderStorage::TakeFailure(std::string_view name) {
+  const std::lock_guard lock(_mutex);
+  const auto failure = _failures.find(name);
+  if (failure == _failures.end()) return std::nullopt;
+  return std::move(_failures.extract(failure).mapped());
+}
+
+void FolderStorage::Flush() {
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [&] { return _jobs.empty(); });
+}
+
+void FolderStorage::Work() {
+  std::unique_lock lock(_mutex);
+  while (true) {
+    _changed.wait(lock, [&] { return !_jobs.empty() || _isClosing; });
+    if (_jobs.empty()) return;
+    const Job job = std::move(_jobs.front());
+    lock.unlock();
+    std::optional<std::string> failure;
+    try {
+      (_disk.*(job.isAppend ? &Disk::AppendToFile : &Disk::ReplaceFile))(PathOf(job.name), job.bytes);
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    lock.lock();
+    if (failure) _failures[job.name] = *failure;
+    _jobs.pop_front();
+    _changed.notify_all();
+  }
+}
+
+}  // namespace platform

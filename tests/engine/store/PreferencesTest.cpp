@@ -1,0 +1,142 @@
+#include "engine/store/Preferences.h"
+
+#include "engine/store/SaveFiles.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+using namespace engine;
+using support::ExpectedLog;
+
+const SavedValues kProgress = {{"coins", 1250}, {"level", 7}, {"rate", 0.25f}, {"name", "Ada"}};
+
+struct PreferencesTest : testing::Test {
+  /// What a game started now would find, had this one crashed.
+  SavedValues OnDisk() {
+    MemoryStorage copy = storage;
+    return SaveFiles(copy).Load().values;
+  }
+
+  void StartWith(const std::string& save, const std::string& lastGood) {
+    sandbox.Restart();
+    storage.files = {{SaveFiles::kSave, save}, {SaveFiles::kLastGood, lastGood}};
+  }
+
+  support::Sandbox sandbox;
+  MemoryStorage& storage = sandbox.device.storage;
+};
+
+TEST_F(PreferencesTest, EveryKindOfValueComesBackExactlyAfterARestart) {
+  using Limits = std::numeric_limits<float>;
+  const std::string awkward = "a\"b\\c\n{\"ints\": {\t// é 🔥";
+  const float floats[] = {0.1f, 7.038531e-26f, Limits::denorm_min(), Limits::max(), -Limits::infinity()};
+  for (const float& value : floats) Preferences::SetFloat(fmt::format("f{}", &value - floats), value);
+  Preferences::SetFloat("nan", Limits::quiet_NaN());
+  Preferences::SetInt("least", INT_MIN);
+  Preferences::SetString(awkward, awkward);
+  Preferences::SetInt("changed", 1);
+  Preferences::SetString("changed", "text");
+  Preferences::SetInt("gone", 1);
+  Preferences::DeleteKey("gone");
+  sandbox.Restart();
+
+  for (const float& value : floats) EXPECT_EQ(Preferences::GetFloat(fmt::format("f{}", &value - floats)), value);
+  EXPECT_TRUE(std::isnan(Preferences::GetFloat("nan")));
+  EXPECT_EQ(Preferences::GetInt("least"), INT_MIN);
+  EXPECT_EQ(Preferences::GetString(awkward), awkward);
+  EXPECT_EQ(Preferences::GetString("changed"), "text");
+  EXPECT_EQ(Preferences::GetInt("changed", -1), -1);
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+
+  Preferences::DeleteAll();
+  sandbox.Restart();
+  EXPECT_FALSE(Preferences::HasKey("least"));
+}
+
+TEST_F(PreferencesTest, SavesBetweenFramesWithinASecondEvenWhileChangesKeepComing) {
+  for (int frame = 1; frame <= 55; ++frame) {
+    Preferences::SetInt("paid", frame);
+    Preferences::Save();
+    EXPECT_NE(OnDisk()["paid"], SavedValue(frame));
+    Preferences::SetInt("bought", frame);
+    sandbox.Step();
+    EXPECT_EQ(OnDisk(), (SavedValues{{"paid", frame}, {"bought", frame}}));
+  }
+  for (int frame = 1; frame <= 55; ++frame) {
+    Preferences::SetInt("ticks", frame);
+    sandbox.Step();
+  }
+  EXPECT_TRUE(OnDisk().contains("ticks"));
+
+  sandbox.Run(1);
+  storage.files.clear();
+  Preferences::SetInt("ticks", 55);
+  sandbox.Run(1);
+  EXPECT_TRUE(storage.files.empty()) << "nothing changed, so nothing is written";
+}
+
+TEST_F(PreferencesTest, SavesAtOnceWhenSuspended) {
+  using Kind = PlatformEvent::Kind;
+  for (const Kind kind : {Kind::FocusLost, Kind::Hidden, Kind::Quit}) {
+    Preferences::SetInt("last", static_cast<int>(kind));
+    sandbox.device.Send({kind});
+    sandbox.Step();
+    EXPECT_EQ(OnDisk()["last"], SavedValue(static_cast<int>(kind)));
+  }
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
+  const ExpectedLog report("could not be written");
+  Preferences::SetInt("coins", 1);
+  sandbox.Run(1);
+  storage.SetBroken(true);
+  Preferences::SetInt("coins", 2);
+  sandbox.Run(10);
+  EXPECT_EQ(report.Count(), 1);
+  EXPECT_EQ(OnDisk()["coins"], SavedValue(1));
+
+  storage.SetBroken(false);
+  sandbox.Run(3);
+  EXPECT_EQ(OnDisk()["coins"], SavedValue(2));
+}
+
+TEST_F(PreferencesTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyTakesOver) {
+  const std::string good = WriteSaveText(kProgress);
+  for (const std::string& damaged : {std::string(), good.substr(0, 30), std::string(64, '\0'), std::string("[]"),
+                                     std::string(R"({"ints": {"coins": "many"}, "floats": {}, "texts": {}})")}) {
+    const ExpectedLog warning("the save");
+    StartWith(damaged, good);
+    storage.files["save.damaged-1.json"] = "earlier";
+    EXPECT_EQ(Preferences::GetInt("coins"), 1250);
+    sandbox.Step();
+    EXPECT_EQ(storage.files["save.damaged-1.json"], "earlier");
+    EXPECT_EQ(storage.Read("save.damaged-2.json"), damaged);
+    EXPECT_EQ(storage.files[SaveFiles::kSave], good);
+  }
+}
+
+TEST_F(PreferencesTest, ADamagedSaveThatCannotBeMovedYetIsNotWrittenOver) {
+  const ExpectedLog warning("the save");
+  StartWith("damaged", WriteSaveText(kProgress));
+  storage.SetBroken(true);
+  Preferences::SetInt("coins", 3);
+  storage.SetBroken(false);
+  sandbox.Run(1);
+  EXPECT_EQ(storage.Read("save.damaged-1.json"), "damaged");
+  EXPECT_EQ(OnDisk()["coins"], SavedValue(3));
+}
+
+TEST_F(PreferencesTest, WithNoWholeCopyWhatCanStillBeReadIsKept) {
+  const ExpectedLog warning("the save");
+  std::string scratched = WriteSaveText(kProgress);
+  const std::string cutInANumber = scratched.substr(0, scratched.find("1250") + 2);
+  scratched.replace(scratched.find("level"), 7, "\xff\xff");
+  StartWith(cutInANumber, scratched);
+
+  EXPECT_FALSE(Preferences::HasKey("level"));
+  sandbox.Step();
+  EXPECT_EQ(OnDisk(), (SavedValues{{"coins", 1250}, {"rate", 0.25f}, {"name", "Ada"}}));
+  EXPECT_EQ(storage.Read("save.damaged-2.json"), scratched);
+}
+
+}  // namespace
