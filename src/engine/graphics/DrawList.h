@@ -21,6 +21,14 @@ struct Corner {
 /// Corners in order round the edge, either way. Repeating one makes a triangle.
 using Quad = std::array<Corner, 4>;
 
+/// A whole sprite from its lower left corner, with these two sides.
+inline Quad Parallelogram(Vec2 corner, Vec2 right, Vec2 up, Color color) {
+  return {{{corner, {0, 0}, color},
+           {corner + right, {1, 0}, color},
+           {corner + right + up, {1, 1}, color},
+           {corner + up, {0, 1}, color}}};
+}
+
 /// What is done to a quad's pixels after the tint.
 struct Finish {
   /// From 0 to 1: how far they are taken towards white.

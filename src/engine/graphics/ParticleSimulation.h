@@ -40,6 +40,9 @@ class ParticleSimulation {
   Particle* Emit(const ParticleSettings& settings, const Affine& emitter);
   /// Removes the dead, moves the living, then emits what is due.
   void Step(const ParticleSettings& settings, const Affine& emitter, float seconds);
+  /// The two halves of a step, for an owner that emits in its own way. The second tells how many particles are due.
+  void Age(const ParticleSettings& settings, float seconds);
+  int TakeDue(const ParticleSettings& settings, float seconds);
 
   /// Oldest first.
   std::span<Particle> Particles() { return _particles; }
@@ -50,9 +53,6 @@ class ParticleSimulation {
   void AddTo(DrawList& list, const ParticleSettings& settings, const Affine& toScreen, Color tint = kWhite) const;
 
  private:
-  void Move(const ParticleSettings& settings, float seconds);
-  int AdvanceClock(const ParticleSettings& settings, float seconds);
-
   std::vector<Particle> _particles;
   std::vector<Particle> _died;
   bool _isEmitting = false;

@@ -62,7 +62,10 @@ class ParticleSystem final : public Renderer {
   void OnLateFrame() override;
   void Draw(DrawList& list, const Affine& view) const override;
 
-  void Step(float seconds);
+  void EmitDue(float seconds);
+  /// `adjust` may change each particle before its sub-emitters see it.
+  template <class Adjust>
+  void EmitFrom(const Affine& emitter, int count, Adjust adjust);
   void Burst(Vec2 position, Color tint);
   void SetOffSubEmitters(const Particle& particle, bool isDeath);
 

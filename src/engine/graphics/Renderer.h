@@ -34,8 +34,8 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  /// The object's x-z plane as it is drawn, flattened: turned by its yaw alone, or not at all.
-  Affine DrawnPlane(bool isTurned) const;
+  /// A pose's x-z plane, flattened: turned by its yaw alone, or not at all.
+  static Affine Plane(const Pose& pose, bool isTurned = true);
 
  private:
   friend class Graphics;

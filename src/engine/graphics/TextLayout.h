@@ -44,6 +44,7 @@ class TextLayout {
   bool Break(float scale);
   Line Measure(int begin, int end) const;
   void MeasureAll();
+  float Leading() const { return (_style.lineHeight - 1) * FontSize(); }
   void Shrink();
   void Cut();
   void Place();

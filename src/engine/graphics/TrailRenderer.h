@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "engine/graphics/Material.h"
+#include "engine/core/Color.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Sprite.h"
 
 namespace engine {
 

@@ -1,0 +1,23 @@
+#include "engine/graphics/LineRenderer.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Ribbon.h"
+#include "engine/scene/Register.h"
+
+namespace engine {
+
+REGISTER(LineRenderer)
+
+void LineRenderer::SetPointCount(int count) { _points.resize(std::max(count, 0), Vec3(0)); }
+
+void LineRenderer::Draw(DrawList& list, const Affine& view) const {
+  if (PointCount() < 2) return;
+  Ribbon ribbon(list, view, _sprite, {.isAdditive = _isAdditive});
+  for (int i = 0; i < PointCount(); ++i) {
+    const Vec3 point = _isLocal ? Owner().DrawnPose().TransformPoint(_points[i]) : _points[i];
+    ribbon.Add({Camera::Flatten(point), _width, _color, static_cast<float>(i) / static_cast<float>(PointCount() - 1)});
+  }
+  ribbon.End();
+}
+
+}  // namespace engine
