@@ -2,7 +2,9 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Roles.h"
 
 namespace engine {
 namespace {
@@ -23,9 +25,39 @@ bool ComesBefore(const GameObject& a, const GameObject& b) {
   return false;
 }
 
+/// `squash` takes screen points to where the looks of the branch's ancestors show them.
+void DrawBranch(GameObject& object, DrawList& list, Color tint, Affine squash) {
+  const RectTransform& rect = RectTransform::Of(object);
+  const auto& parts = rect.Beside();
+  bool clips = false;
+  for (const auto& [component, look] : parts.looks) {
+    if (!component->IsEnabled()) continue;
+    tint = tint * look->BranchTint();
+    clips = clips || look->ClipsBranch();
+    if (const float scale = look->BranchScale(); scale != 1) {
+      squash = squash * Affine{rect.LaidOutScreenRect().Center() * (1 - scale), {scale, 0}, {0, scale}};
+    }
+  }
+  if (tint.a <= 0) return;
+
+  for (const Graphic* graphic : parts.graphics) {
+    if (!graphic->IsEnabled()) continue;
+    graphic->Draw(list, squash * Affine::Of(object.WorldPose()), rect.LaidOutRect(), tint * graphic->Tint());
+  }
+  if (clips) {
+    const Rect window = rect.LaidOutScreenRect();
+    const Vec2 corner = squash(window.Min()), size = squash.Step(window.Size());
+    list.PushClip({corner.x, corner.y, size.x, size.y});
+  }
+  for (GameObject* child : object.Children()) {
+    if (child->IsActiveSelf() && !RectTransform::Of(*child).Beside().canvas) DrawBranch(*child, list, tint, squash);
+  }
+  if (clips) list.PopClip();
+}
+
 }  // namespace
 
-Canvases::Canvases() {}
+Canvases::Canvases() { Graphics::AddOverlay(this); }
 
 const std::vector<Canvas*>& Canvases::BackToFront() {
   std::sort(_canvases.begin(), _canvases.end(), [](const Canvas* a, const Canvas* b) {
@@ -38,6 +70,12 @@ void Canvases::OnLayout() {
   for (Canvas* canvas : _canvases) {
     if (!canvas->Outer()) RectTransform::Of(canvas->Owner()).RebuildLayout();
   }
+}
+
+void Canvases::Draw(DrawList& list) {
+  // What was shown or changed at the very end of the frame has had no layout yet.
+  OnLayout();
+  for (Canvas* canvas : BackToFront()) DrawBranch(canvas->Owner(), list, kWhite, {});
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/ui/PointerRouter.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ namespace engine {
 class Canvas;
 
 /// The enabled canvases of all scenes, and their share of each frame: touches, layout and drawing.
-class Canvases final : public System {
+class Canvases final : public System, public Overlay {
  public:
   Canvases();
 
@@ -20,6 +21,7 @@ class Canvases final : public System {
 
   void OnInput() override { _router.Route(); }
   void OnLayout() override;
+  void Draw(DrawList& list) override;
 
  private:
   std::vector<Canvas*> _canvases;
