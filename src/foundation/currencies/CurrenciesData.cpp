@@ -4,6 +4,8 @@
 
 namespace foundation {
 
+REGISTER(CurrenciesData)
+
 const CurrenciesData* CurrenciesData::GetFile() { return ResourceHandler<CurrenciesData>::GetItem({"CurrenciesData"}); }
 
 const std::vector<CurrencyData>* CurrenciesData::GetAllData() {

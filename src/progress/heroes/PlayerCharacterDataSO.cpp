@@ -7,6 +7,8 @@
 
 namespace progress {
 
+REGISTER(PlayerCharacterDataSO)
+
 const std::vector<const PlayerCharacterDataSO*>& PlayerCharacterDataSO::GetAllPlayerCharacterData() {
   return ResourcesHandler<PlayerCharacterDataSO>::GetItems({DATA_PATH});
 }

@@ -4,6 +4,9 @@
 
 namespace progress {
 
+REGISTER(Quests)
+REGISTER(Quests_Daily)
+
 std::vector<const Quests_Daily*> Quests_Daily::GetAll() {
   std::vector<const Quests_Daily*> sets = ResourcesHandler<Quests_Daily>::GetItems({"DailyQuests"});
   std::stable_sort(sets.begin(), sets.end(),

@@ -1,0 +1,7 @@
+#include "progress/stages/Stages.h"
+
+namespace progress {
+
+REGISTER(Stages)
+
+}  // namespace progress

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include "foundation/prefs/LiveDictionary.h"
+#include "foundation/prefs/LiveList.h"
+#include "foundation/prefs/ObjectPrefs.h"
+#include "foundation/prefs/ValuePrefs.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+using namespace foundation;
+using testing::ElementsAre;
+
+const std::string kScoresKey = "Scores|~*~|S<Corvane.BetterPrefs+DictionaryWrapper`2[System.String,System.Int32]>";
+
+class Prefs : public testing::Test {
+ protected:
+  support::Sandbox sandbox;
+};
+
+TEST_F(Prefs, OneKeyHoldsAValueOfEachKind) {
+  BetterPrefs::SetBool("Key", true);
+  EXPECT_FALSE(BetterPrefs::HasKey("Key"));
+  BetterPrefs::SetInt("Key", 7);
+  BetterPrefs::SetArray("Key", std::array{0.1f, 3e20f});
+  sandbox.Restart();
+
+  EXPECT_EQ(BetterPrefs::GetInt("Key"), 7);
+  EXPECT_TRUE(BetterPrefs::GetBool("Key"));
+  EXPECT_THAT(*BetterPrefs::GetList<float>("Key"), ElementsAre(0.1f, 3e20f));
+  EXPECT_FALSE(BetterPrefs::GetList<int>("Key"));
+  EXPECT_TRUE(BetterPrefs::GetBool("Other", true));
+  BetterPrefs::SetInt("Key|~*~|B", 2);
+  EXPECT_FALSE(BetterPrefs::GetBool("Key", true));
+}
+
+TEST_F(Prefs, DamagedTextIsReportedAndALiveCollectionSetsItAside) {
+  const char* const damaged[] = {
+      R"({"data":[{"Key":"a","Val)",
+      R"({"data":[{"Key":"a","Value":1},{"Key":"a","Value":2}]})",
+      R"({"data":[{"Key":"a","Value":"one"}]})",
+      R"({"data":[{"Key":"a","Value":1e30}]})",
+      "[1]",
+  };
+  int number = 0;
+  for (const char* text : damaged) {
+    SCOPED_TRACE(text);
+    BetterPrefs::SetString(kScoresKey, text);
+    EXPECT_THROW((BetterPrefs::GetDictionary<std::string, int>("Scores")), JsonError);
+
+    const support::ExpectedLog log("'Scores' is damaged");
+    EXPECT_EQ(BetterPrefsDictionary_Int("Scores").Count(), 0);
+    sandbox.Restart();
+    BetterPrefsDictionary_Int("Scores").Set("b", 1);
+    EXPECT_EQ(log.Count(), 1);
+    EXPECT_EQ(BetterPrefs::GetString(kScoresKey + "::Damaged" + (++number > 1 ? std::to_string(number) : "")), text);
+  }
+}
+
+TEST_F(Prefs, ALiveDictionaryKeepsItsOrderAndWritesOnlyChanges) {
+  {
+    BetterPrefsDictionary_Int scores("Scores");
+    EXPECT_THAT([&] { scores.Remove("abc"); },
+                testing::ThrowsMessage<std::out_of_range>(testing::StrEq("Key 'abc' not found in dictionary.")));
+    EXPECT_THROW(scores["abc"], std::out_of_range);
+    EXPECT_FALSE(BetterPrefs::HasKey(kScoresKey));
+    scores.Clear();
+    EXPECT_EQ(BetterPrefs::GetString(kScoresKey), R"({"data":[]})");
+    for (const char* key : {"z", "gone", "Z", "a"}) scores.Add(key, 1);
+    EXPECT_THROW(scores.Add("z", 2), std::invalid_argument);
+    scores.Set("a", -5);
+    scores.Remove("gone");
+  }
+  sandbox.Restart();
+  const BetterPrefsDictionary_Int scores("Scores");
+  EXPECT_THAT(scores.GetKeys(), ElementsAre("z", "Z", "a"));
+  EXPECT_EQ(scores["z"], 1);
+  EXPECT_EQ(scores["a"], -5);
+}
+
+TEST_F(Prefs, ALiveListHoldsBackChangesWhileAutoSaveIsOff) {
+  const auto stored = [] { return *BetterPrefs::GetList<std::string>("Bag"); };
+  BetterPrefsListString bag("Bag", {"a", "b", "a"}, true);
+  for (const int index : {-1, 3}) {
+    EXPECT_THROW(bag.Set(index, "x"), std::out_of_range);
+    EXPECT_THROW(bag.RemoveAt(index), std::out_of_range);
+  }
+  EXPECT_FALSE(bag.Remove("x"));
+  EXPECT_TRUE(bag.Remove("a"));
+  EXPECT_THAT(stored(), ElementsAre("b", "a"));
+
+  bag.SetAutoSave(false);
+  bag.Clear();
+  bag.Load();
+  bag.Insert(2, "c");
+  EXPECT_THAT(stored(), ElementsAre("b", "a"));
+  bag.SetAutoSave(true);
+  EXPECT_THAT(stored(), ElementsAre("b", "a", "c"));
+}
+
+TEST_F(Prefs, GeometryIsConvertedOnTheWayInAndOut) {
+  ValuePrefs::SetBounds("Key", {Vec3(0), {1, 2, 3}});
+  ValuePrefs::SetPlane("Key", {{0, 0, 2}, 5});
+  ValuePrefs::SetQuaternion("Key", Yaw(30));
+  ValuePrefs::SetRect("Key", {1, 2, 3, 4});
+
+  EXPECT_EQ(BetterPrefs::GetString("Key|~*~|S<Corvane.BetterPrefs+BoundsWrapper>"),
+            R"({"center":{"x":0,"y":0,"z":0},"size":{"x":2,"y":4,"z":6}})");
+  EXPECT_EQ(ValuePrefs::GetBounds("Key").extents, Vec3(1, 2, 3));
+  EXPECT_EQ(ValuePrefs::GetPlane("Key").normal, kForward);
+  EXPECT_EQ(ValuePrefs::GetQuaternion("Key"), Yaw(30));
+  EXPECT_EQ(ValuePrefs::GetRect("Key"), (Rect{1, 2, 3, 4}));
+  EXPECT_FALSE(ValuePrefs::HasColor("Key"));
+  EXPECT_EQ(ValuePrefs::GetColor("Key"), kClear);
+}
+
+TEST_F(Prefs, AWorldSnapshotIsRestoredUnderAnotherParent) {
+  const GameObject& original = sandbox.Spawn(R"({"active": false, "position": [2, 0, 6], "scale": 4})");
+  GameObject& child = sandbox.Spawn(R"({"scale": 2, "children": {"Child": {}}})").Child(0);
+  ObjectPrefs::RestoreObjectState(&child, "Key");
+  EXPECT_TRUE(child.IsActiveSelf());
+
+  ObjectPrefs::SetObjectState("Key", &original, false);
+  ObjectPrefs::RestoreObjectState(&child, "Key");
+  EXPECT_FALSE(child.IsActiveSelf());
+  EXPECT_EQ(child.LocalPosition(), Vec3(1, 0, 3));
+  EXPECT_EQ(child.LocalScale(), Vec3(2));
+}
+
+}  // namespace
