@@ -118,7 +118,8 @@ void Driver::TapOneOf(std::string_view name, const std::function<std::vector<Gam
     }
     lastSpot = spot;
 
-    if (reachable.empty() && drags < kMostDrags && shown.size() == 1 && DragTowards(*shown[0])) {
+    const auto drag = [&](GameObject* object) { return DragTowards(*object); };
+    if (reachable.empty() && drags < kMostDrags && std::any_of(shown.begin(), shown.end(), drag)) {
       ++drags;
       deadline = device.Seconds() + kPatienceSeconds;
     } else if (isLate) {

@@ -84,6 +84,7 @@ TEST(Kit, APageAndAPopupAreMadeFromIt) {
   sandbox.Run(0.5);
   sandbox.Picture("kit_popup");
   ExpectEveryTextFits(page);
+  EXPECT_LT(sandbox.Find<Image>("Dim").Alpha(), 1) << "the page shows through";
   EXPECT_THROW(sandbox.Tap("Main"), std::runtime_error);
 
   sandbox.Tap("Close");
