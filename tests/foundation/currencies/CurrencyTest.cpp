@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/currencies/CurrencyDisplays.h"
 #include "foundation/currencies/CurrencyManager.h"
 #include "foundation/prefs/BetterPrefs.h"
 #include "support/Sandbox.h"
@@ -75,6 +76,20 @@ TEST_F(Currencies, ErasingTheSaveEmptiesBalancesAndTellsTheirDisplays) {
   EXPECT_THAT(heard.back(), Pair(90, 0));
   sandbox.Restart();
   EXPECT_EQ(Coins().GetValue(), 0);
+}
+
+TEST_F(Currencies, DisplaysFollowTheBalanceWhileTheyAreOn) {
+  Coins().SetValue(12345);
+  const Image& icon = sandbox.Spawn<Image>(R"({"Image": {}, "CurrencyIcon": {"_currencyId": "currency.coins"}})");
+  const Text& label = sandbox.Spawn<Text>(R"({"Text": {}, "CurrencyRichText": {"_currencyId": "currency.coins"}})");
+  EXPECT_EQ(icon.Sprite()->Name(), "art/icons/coin");
+  EXPECT_EQ(label.Value(), "12K");
+  Coins().SetValue(7);
+  label.Owner().SetActive(false);
+  Coins().SetValue(8);
+  EXPECT_EQ(label.Value(), "7");
+  label.Owner().SetActive(true);
+  EXPECT_EQ(label.Value(), "8");
 }
 
 }  // namespace
