@@ -18,6 +18,7 @@ struct Options {
   std::optional<std::string> saveFolder;
   std::optional<engine::IVec2> windowSize;
   std::uint64_t seed = std::random_device()();
+  app::BootOptions boot;
 };
 
 template <class Number>
@@ -56,6 +57,7 @@ void Describe(CLI::App& command, Options& options) {
           "--seed", [&](const std::string& text) { options.seed = ParseSeed(text); },
           "Makes every random draw repeatable")
       ->type_name("N");
+  command.add_flag("--debug-menu", options.boot.hasDebugMenu, "Adds the testers' menu: F1, or a three-finger tap");
 }
 
 void Play(const Options& options) {
@@ -64,7 +66,7 @@ void Play(const Options& options) {
                                   disk);
   platform::DesktopPlatform desktop(storage, options.windowSize);
   engine::Runtime runtime(desktop, options.seed);
-  app::Boot();
+  app::Boot(options.boot);
   desktop.Run(runtime);
 }
 

@@ -52,6 +52,9 @@ struct Culture {
   std::string decimalSeparator = ".";
 };
 
+/// Whose store the device has, if any.
+enum class DeviceFamily { Other, Android, IPhone };
+
 /// Everything the engine takes from the outside world. No call may block a frame.
 class Platform {
  public:
@@ -62,6 +65,7 @@ class Platform {
   /// The device's calendar, which the player may set to anything.
   virtual DateTime LocalTime() = 0;
   virtual Culture CurrentCulture() = 0;
+  virtual DeviceFamily Family() { return DeviceFamily::Other; }
 
   /// Appends what happened since the last call.
   virtual void PollEvents(std::vector<PlatformEvent>& events) = 0;

@@ -24,6 +24,9 @@ class Camera final : public Component {
   float Aspect() const;
   Color Background() const { return _background; }
   void SetBackground(Color color) { _background = color; }
+  /// Which depth pictures the scene has asked for, as flags. Drawing is sorted, not depth-tested, so it makes none.
+  int DepthTextureMode() const { return _depthTextureMode; }
+  void SetDepthTextureMode(int mode) { _depthTextureMode = mode; }
 
   Vec2 WorldToScreen(Vec3 world) const;
   /// The point at that height which is drawn there.
@@ -41,6 +44,7 @@ class Camera final : public Component {
 
   float _size = 5;
   Color _background = kBlack;
+  int _depthTextureMode = 0;
 
   REFLECT(Camera, Component, _size, _background, SetSize)
 };

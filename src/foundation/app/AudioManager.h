@@ -3,7 +3,7 @@
 #include "foundation/Foundation.h"
 
 namespace engine {
-class AudioClip;
+class Sound;
 class AudioSource;
 }  // namespace engine
 
@@ -14,9 +14,9 @@ namespace foundation {
 class AudioManager : public Component {
  public:
   static void RefreshSettings();
-  static void PlaySfx(const AudioClip* clip);
+  static void PlaySfx(const Sound* clip);
   /// Replaces the music, fading through silence. It takes over from a change that is under way.
-  static void ChangeBackground(const AudioClip* clip, float fadeTime);
+  static void ChangeBackground(const Sound* clip, float fadeTime);
   /// Forces all sound off, or gives it back to the setting.
   static void OverrideMute(bool isMuted);
 
@@ -27,9 +27,9 @@ class AudioManager : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  Routine FadeToBackground(const AudioClip* clip, float halfTime);
+  Routine FadeToBackground(const Sound* clip, float halfTime);
   Routine FadeMusic(float from, float to, float seconds);
-  void PlayBackground(const AudioClip* clip);
+  void PlayBackground(const Sound* clip);
 
   Ref<AudioSource> _backgroundSource;
   Ref<AudioSource> _effectsSource;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Haptic.h"
 #include "foundation/Foundation.h"
 
 namespace foundation {
@@ -26,8 +27,7 @@ class HapticsManager final : public Component {
 
   void OnCreate() override;
   void OnFrame() override;
-  /// Whether an impact may play now; if so, the next has to wait.
-  static bool TakeTurn();
+  static void PlayLimited(const Haptic& haptic);
 
   float _t = 0;
 

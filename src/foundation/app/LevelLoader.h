@@ -25,7 +25,7 @@ class LevelLoader final : public Component {
 
   /// The lowest index that a switch unloads; negative unloads nothing.
   int _startScene = kMenuScene;
-  bool _isLoading = false;
+  JobHandle _switch;
 
   REFLECT(LevelLoader, Component, _startScene)
 };

@@ -3,7 +3,7 @@
 #include "menu/Menu.h"
 
 namespace engine {
-class AudioClip;
+class Sound;
 }
 
 namespace menu {
@@ -13,12 +13,12 @@ class AudioEffects final : public Component {
  public:
   static void Button();
   /// One of the clicks at random; null when the scene has none.
-  static const AudioClip* ButtonClip();
+  static const Sound* ButtonClip();
 
  private:
   void OnCreate() override;
 
-  std::vector<const AudioClip*> _buttonClips;
+  std::vector<const Sound*> _buttonClips;
 
   REFLECT(AudioEffects, Component, _buttonClips)
 };

@@ -5,7 +5,7 @@
 #include "menu/core/Screen.h"
 
 namespace engine {
-class InputField;
+class TextField;
 }
 
 namespace menu {
@@ -26,7 +26,7 @@ class Popup_ChangeName : public ScreenBaseOf<ChangeNameSettings> {
   virtual void Button_OK();
 
  private:
-  Ref<InputField> _playerName;
+  Ref<TextField> _playerName;
   std::function<void(const std::string&)> _nameChanged;
 
   REFLECT(Popup_ChangeName, Screen, _playerName, Button_OK)

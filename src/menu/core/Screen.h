@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "menu/Menu.h"
@@ -23,6 +24,17 @@ class Screen : public Component {
 
  protected:
   void CountAndActivate();
+
+  /// Clicks, hides, then answers with the action.
+  void CloseWith(const std::function<void()>& action);
+  /// For titles that become part of an analytics name.
+  static std::string LowerCase(std::string text);
+
+  /// Runs a kept action, if there is one. It runs on a copy, since it may show this screen anew.
+  template <class Action, class... Args>
+  static void Answer(Action action, const Args&... args) {
+    if (action) action(args...);
+  }
 };
 
 /// A screen that needs no settings. An override of `Show` fills the screen, then calls this one.

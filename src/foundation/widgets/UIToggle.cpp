@@ -1,0 +1,43 @@
+#include "foundation/widgets/UIToggle.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/helpers/BetterTimer.h"
+
+namespace foundation {
+
+REGISTER(UIToggle)
+
+void UIToggle::SetValue(bool value) {
+  _value = value;
+  _time = 0;
+  _valueChanged(value);
+  ShowSprites();
+}
+
+void UIToggle::OverrideValue(bool value) {
+  _value = value;
+  _time = -1;
+  ShowSprites();
+  PlaceHandle(1);
+}
+
+void UIToggle::OnFrame() {
+  if (_time < 0) return;
+  _time += BetterTimer::DeltaTime();
+  PlaceHandle(_time / _moveTime);
+  if (_time > _moveTime) _time = -1;
+}
+
+void UIToggle::ShowSprites() {
+  _frame->SetSprite(_value ? _onFrame : _offFrame);
+  _frame->SetColor(_value ? _onColor : _offColor);
+  _handle->SetSprite(_value ? _onHandle : _offHandle);
+}
+
+void UIToggle::PlaceHandle(float progress) {
+  const float to = _value ? _distance : -_distance;
+  _handleTransform->SetAnchoredPosition({Lerp(-to, to, progress), _handleTransform->AnchoredPosition().y});
+}
+
+}  // namespace foundation
