@@ -36,8 +36,8 @@ void ConnectivityManager::BeginCheck() {
   // A probe that replaces an unanswered one inherits its wait. Otherwise, with a period no longer than the time-out,
   // a dead connection would be checked for ever and never be reported.
   if (!_probe) _unansweredSince = Time::UnscaledNow();
-  _probe = _checkType == CheckType::Ping ? network.Ping(_pingAddress)
-                                         : network.Head(_webRequestAddress, _webRequestTimeout);
+  _probe =
+      _checkType == CheckType::Ping ? network.Ping(_pingAddress) : network.Head(_webRequestAddress, _webRequestTimeout);
 }
 
 void ConnectivityManager::PollProbe() {

@@ -48,7 +48,8 @@ void MenuManager::OnStart() {
 
 void MenuManager::OnFrame() {
   if (_finishedConnectionCheck) return;
-  if (_connectivityManager && _connectivityManager->Status() != ConnectivityManager::ConnectionStatus::Connected) return;
+  if (_connectivityManager && _connectivityManager->Status() != ConnectivityManager::ConnectionStatus::Connected)
+    return;
   _finishedConnectionCheck = true;
   Load();
 }

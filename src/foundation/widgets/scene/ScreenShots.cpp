@@ -18,7 +18,8 @@ std::optional<Picture> ScreenShots::Capture(const Camera& camera, int width, int
 std::optional<Picture> ScreenShots::TakeScreenShot(const Camera& camera, int width, int height, const std::string& path,
                                                    const std::string& fileName) {
   std::string name = path.empty() ? fileName : path + "-" + fileName;
-  std::replace_if(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }, '-');
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return c == '/' || c == '\\'; }, '-');
   if (!name.ends_with(".png")) name += ".png";
 
   std::optional<Picture> picture = Capture(camera, width, height);
