@@ -26,9 +26,10 @@ if(MOLD AND NOT EMSCRIPTEN)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Paths are hashed relative to the checkout, so that every clone shares one cache.
+# Paths are hashed relative to the checkout, so that every clone shares one cache. A miss takes its list of headers from
+# the compiler, since preprocessing for it would cost as much as the precompiled headers save.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+      CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()

@@ -5,7 +5,7 @@ PLAY_PACKAGES=(
   clang cmake ninja-build ccache mold pkg-config
   libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libcurl4-openssl-dev ca-certificates
   libglm-dev libfmt-dev nlohmann-json3-dev libcli11-dev libstb-dev
-  librsvg2-bin libfreetype-dev fonts-dosis sox vorbis-tools
+  librsvg2-bin libfreetype-dev zlib1g-dev fonts-dosis sox vorbis-tools
 )
 
 CHECK_PACKAGES=(
