@@ -19,7 +19,7 @@ bool GameData::IsStageAchievementDone(int stageIndex, int achievementIndex) {
 
 int GameData::GetStageAttempts(int stage) { return StageAttempts().GetOr(std::to_string(stage)); }
 
-void GameData::ReportSessionEnd(bool isWon, bool, float completionRate) {
+void GameData::ReportSessionEnd(bool isWon, bool goBack, float completionRate) {
   if (const Stages* stages = GetStageData()) {
     const std::string& levelId = stages->StagesInformation[Stage_Selected()].Id;
     InitStageData(*stages, levelId);
@@ -27,6 +27,7 @@ void GameData::ReportSessionEnd(bool isWon, bool, float completionRate) {
     UpdateStageAttempts(Stage_Selected());
     UpdatePendingStageData(isWon);
   }
+  if (goBack) LevelLoader::LoadLevel(kMenuScene);
 }
 
 const Stages* GameData::GetStageData() {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/app/LevelLoader.h"
+#include "support/Game.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -158,6 +160,17 @@ TEST_F(SavedProgress, TheExperienceCurveHasADefault) {
   sandbox.Restart();
   const std::pair<int, int> cases[] = {{1, 0}, {2, 11}, {3, 19}, {10, 64}, {50, 247}};
   for (const auto& [level, cost] : cases) EXPECT_EQ(GameData::GetExpForLevel(level), cost);
+}
+
+TEST(SessionEnd, GoesBackToTheMenuEvenWhenTheRunIsNotRecorded) {
+  support::Game game;
+  game.WaitForFade();
+  const Ref<Scene> oldMenu = Scenes::Find(kMenuScene);
+  ASSERT_TRUE(oldMenu);
+  GameData::SetStage_Selected(1000);
+  GameData::ReportSessionEnd(true, true, 1);
+  EXPECT_FALSE(GameData::Stage_Pending().IsWaiting);
+  game.Until("the menu is loaded anew", [&] { return !oldMenu && Scenes::IsLoaded(kMenuScene); });
 }
 
 }  // namespace
