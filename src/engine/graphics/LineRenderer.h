@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animation/Fadeable.h"
 #include "engine/core/Color.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
@@ -9,7 +10,7 @@
 namespace engine {
 
 /// A band through a list of points. The sprite's width lies across it and its height is stretched along it.
-class LineRenderer final : public Renderer {
+class LineRenderer final : public Renderer, public IFadeable {
  public:
   LineRenderer() : Renderer(SortingLayer::Effects) {}
 
@@ -25,6 +26,7 @@ class LineRenderer final : public Renderer {
   void SetWidth(float width) { _width = width; }
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
+  void SetAlpha(float alpha) override { _color.a = alpha; }
 
  private:
   void Draw(DrawList& list, const Affine& view) const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Fadeable.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteDrawing.h"
@@ -8,12 +9,13 @@ namespace engine {
 
 /// A sprite lying flat on the field with its top towards the object's forward. The object's x and z scales stretch it,
 /// and a negative one mirrors it. Without a sprite it draws nothing.
-class SpriteRenderer final : public Renderer {
+class SpriteRenderer final : public Renderer, public IFadeable {
  public:
   const Sprite* GetSprite() const { return _sprite; }
   void SetSprite(const Sprite* sprite) { _sprite = sprite; }
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
+  void SetAlpha(float alpha) override { _color.a = alpha; }
   /// From 0 to 1, towards white.
   float Flash() const { return _flash; }
   void SetFlash(float flash) { _flash = flash; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/Fadeable.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/TextLayout.h"
 
@@ -9,12 +10,13 @@ namespace engine {
 
 /// A label on the field, centred on its object. Its sizes are world units, and it starts out 0.3 high and outlined. It
 /// is laid out only when it is shown after a change.
-class WorldText final : public Renderer {
+class WorldText final : public Renderer, public IFadeable {
  public:
   const std::string& Text() const { return _text; }
   void SetText(std::string_view text);
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
+  void SetAlpha(float alpha) override { _color.a = alpha; }
   const TextLayout& Layout() const;
 
  private:
