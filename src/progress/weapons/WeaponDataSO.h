@@ -36,7 +36,7 @@ class WeaponDataSO final : public WeaponStatsSO {
                                           Type::Sniper,          Type::DiamondSuper,
                                           Type::BombSuper,       Type::BombSuperExplosion,
                                           Type::WaveSuperGun};
-  static constexpr std::string_view DATA_PATH = "data/weapons";
+  static constexpr std::string_view DATA_PATH = "Data/Weapons";
 
   static const std::vector<const WeaponDataSO*>& GetAllWeaponsData();
   /// Null for a kind without an asset.

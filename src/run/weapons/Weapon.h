@@ -3,16 +3,14 @@
 #include "progress/weapons/Damage.h"
 #include "progress/weapons/WeaponDataSO.h"
 #include "run/core/GameClockListener.h"
-#include "run/core/GameSoundType.h"
+#include "run/core/GameEvents.h"
+#include "run/core/IInputDetector.h"
+#include "run/core/ISoundManager.h"
+#include "run/core/IStatsManager.h"
+#include "run/core/Player.h"
+#include "run/core/Screens.h"
 
 namespace run {
-
-class IGameEventManager;
-class IInputDetector;
-class IPlayerWeaponsManager;
-class IRandomUpgradesScreen;
-class ISoundManager;
-class IStatsManager;
 
 /// Decides when a weapon attacks and runs the cooldown in between; what an attack does is up to the subclass. At most
 /// one cooldown end or charge is pending at a time.

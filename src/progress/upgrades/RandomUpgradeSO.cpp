@@ -1,0 +1,10 @@
+#include "progress/upgrades/RandomUpgradeSO.h"
+
+#include "engine/graphics/Sprite.h"
+
+namespace progress {
+
+REGISTER(RandomUpgradeSO)
+REGISTER(UpgradesListSO)
+
+}  // namespace progress

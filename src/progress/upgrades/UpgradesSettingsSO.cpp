@@ -1,0 +1,7 @@
+#include "progress/upgrades/UpgradesSettingsSO.h"
+
+namespace progress {
+
+REGISTER(UpgradesSettingsSO)
+
+}  // namespace progress
