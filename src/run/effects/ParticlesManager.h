@@ -4,7 +4,8 @@
 
 namespace engine {
 class ParticleSystem;
-}
+struct EmitParams;
+}  // namespace engine
 
 namespace run {
 
@@ -22,6 +23,7 @@ REFLECT_ENUM(ParticleType, None, CartoonParticleHit, RocketExplosion, EnemyStack
              BombExplosion)
 
 class ParticlesPrefabSO;
+class SubEmitterController;
 
 /// The field's particle effects: one system for each type, made on first use and shared by every emission. A size or
 /// colour given to a whole system stays on it. A type without a template does nothing.
@@ -49,6 +51,8 @@ class ParticlesManager final : public Component {
 
  private:
   void OnCreate() override { Runtime::Slot<Ref<ParticlesManager>>() = this; }
+  void Emit(ParticleType type, const EmitParams& params);
+  SubEmitterController* SubEmitterOf(ParticleType type);
 
   const ParticlesPrefabSO* _data = nullptr;
 

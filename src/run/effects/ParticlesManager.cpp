@@ -1,0 +1,106 @@
+#include "run/effects/ParticlesManager.h"
+
+#include "engine/graphics/ParticleSystem.h"
+
+namespace run {
+
+class ParticlesPrefabSO final : public DataAsset {
+ public:
+  /// Null for a type that is not listed.
+  const ParticleSystem* FindParticlePrefab(ParticleType type) const {
+    const auto* prefab = _particlesPrefabs.Find(type);
+    return prefab ? prefab->Get() : nullptr;
+  }
+
+ private:
+  OrderedMap<ParticleType, Template<ParticleSystem>> _particlesPrefabs;
+
+  REFLECT(ParticlesPrefabSO, DataAsset, _particlesPrefabs)
+};
+
+/// Names the part of an effect that grows with the blast it shows.
+class SubEmitterController final : public Component {
+ public:
+  void SetSubEmitterRadius(float radius) { _subEmitter->SetShapeRadius(radius); }
+  void SetSubEmitterScale(float scale) { _subEmitter->SetStartSizeMultiplier(scale); }
+
+ private:
+  Ref<ParticleSystem> _subEmitter;
+
+  REFLECT(SubEmitterController, Component, _subEmitter)
+};
+
+REGISTER(ParticlesPrefabSO)
+REGISTER(SubEmitterController)
+REGISTER(ParticlesManager)
+
+ParticleSystem* ParticlesManager::GetParticleSystem(ParticleType type) {
+  Ref<ParticleSystem>& system = _particlesDictionary[type];
+  if (system || !_data) return system;
+  if (const ParticleSystem* prefab = _data->FindParticlePrefab(type)) system = &Instantiate(*prefab, &Owner());
+  return system;
+}
+
+void ParticlesManager::Emit(ParticleType type, const EmitParams& params) {
+  if (ParticleSystem* system = GetParticleSystem(type)) system->Emit(params);
+}
+
+SubEmitterController* ParticlesManager::SubEmitterOf(ParticleType type) {
+  const ParticleSystem* system = GetParticleSystem(type);
+  return system ? system->Owner().Get<SubEmitterController>() : nullptr;
+}
+
+void ParticlesManager::EmitParticle(ParticleType type, Vec3 position) { Emit(type, {.position = position}); }
+
+void ParticlesManager::EmitParticle(ParticleType type, Vec3 position, Vec3 direction) {
+  const ParticleSystem* system = GetParticleSystem(type);
+  if (!system || SquaredLength(direction) < 1e-10f) return EmitParticle(type, position);
+  Emit(type, {.position = position, .velocity = direction * system->StartSpeed()});
+}
+
+void ParticlesManager::EmitParticle(ParticleType type, Vec3 position, float size) {
+  if (ParticleSystem* system = GetParticleSystem(type)) system->SetStartSizeMultiplier(size);
+  Emit(type, {.position = position, .velocity = Vec3(0)});
+}
+
+void ParticlesManager::EmitParticle(ParticleType type, Vec3 position, float size, Color color) {
+  Emit(type, {.position = position, .velocity = Vec3(0), .startSize = size, .startColor = color});
+}
+
+void ParticlesManager::EmitParticle(ParticleType type, Vec3 position, Color color) {
+  Emit(type, {.position = position, .velocity = Vec3(0), .startColor = color});
+}
+
+void ParticlesManager::EmitDebrieParticle(ParticleType type, Vec3 position) {
+  Emit(type, {.position = position, .applyShapeToPosition = true});
+}
+
+void ParticlesManager::EmitParticleWithSubEmitterRadius(ParticleType type, Vec3 position, float subEmiterRadius) {
+  if (SubEmitterController* controller = SubEmitterOf(type)) controller->SetSubEmitterRadius(subEmiterRadius);
+  Emit(type, {.position = position, .velocity = Vec3(0)});
+}
+
+void ParticlesManager::EmitParticleWithSubEmitterScale(ParticleType type, Vec3 position, float subEmiterScale) {
+  if (SubEmitterController* controller = SubEmitterOf(type)) controller->SetSubEmitterScale(subEmiterScale);
+  Emit(type, {.position = position, .velocity = Vec3(0)});
+}
+
+void ParticlesManager::EmitParticleSystem(ParticleType type, Vec3 position) {
+  ParticleSystem* system = GetParticleSystem(type);
+  if (!system) return;
+  system->Owner().SetPosition(position);
+  system->Owner().SkipBlend();
+  system->Play();
+}
+
+void ParticlesManager::EmitParticleSystem(ParticleType type, Vec3 position, float size) {
+  if (ParticleSystem* system = GetParticleSystem(type)) system->SetStartSizeMultiplier(size);
+  EmitParticleSystem(type, position);
+}
+
+void ParticlesManager::EmitParticleSystem(ParticleType type, Vec3 position, Color color) {
+  if (ParticleSystem* system = GetParticleSystem(type)) system->SetStartColor(color);
+  EmitParticleSystem(type, position);
+}
+
+}  // namespace run

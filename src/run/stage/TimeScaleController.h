@@ -1,0 +1,27 @@
+#pragma once
+
+#include "run/core/RunState.h"
+
+namespace run {
+
+/// Sets the engine's time scale for the run. What it set last stays in force after the scene has gone.
+class TimeScaleController final : public Component, public ITimeScaleController {
+ public:
+  Reactive<bool>& IsBoostActive() override { return _isBoostActive; }
+  void ReturnToGameSpeed() override { Time::SetScale(_isBoostActive.Value() ? _boostTimeScale : _defaultTimeScale); }
+  void DoubleSpeed() override { Time::SetScale(Time::Scale() * 2); }
+  void ToggleBoost() override;
+  void ResetSpeed() override { Time::SetScale(_defaultTimeScale); }
+
+ private:
+  void OnCreate() override { ReturnToGameSpeed(); }
+
+  float _defaultTimeScale = 0.92f;
+  float _boostTimeScale = 1.4f;
+
+  Reactive<bool> _isBoostActive;
+
+  REFLECT(TimeScaleController, Component, _defaultTimeScale, _boostTimeScale)
+};
+
+}  // namespace run
