@@ -50,7 +50,7 @@ class Driver {
   void Type(std::string_view text);
 
   /// Draws one frame in which no time passes.
-  platform::Screenshot Look();
+  engine::Picture Look();
   /// Writes the screen to the gallery in each of its shapes, with no time passing. Does nothing unless
   /// `TREADFIRE_GALLERY` names a folder.
   void Picture(std::string_view name);

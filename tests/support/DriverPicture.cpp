@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "support/Driver.h"
 
@@ -23,7 +24,7 @@ constexpr int kFramesToSettle = 3;
 
 }  // namespace
 
-platform::Screenshot Driver::Look() {
+engine::Picture Driver::Look() {
   device.SetDrawing(true);
   Step(1, 0);
   device.SetDrawing(false);
@@ -39,7 +40,8 @@ void Driver::Picture(std::string_view name) {
   for (const Shape& shape : kShapes) {
     device.SetScreen(shape.size, shape.notch, shape.homeBar);
     Step(kFramesToSettle, 0);
-    Look().WritePng(fmt::format("{}/{}_{}.png", folder, name, shape.suffix));
+    const std::string path = fmt::format("{}/{}_{}.png", folder, name, shape.suffix);
+    if (!(std::ofstream(path, std::ios::binary) << Look().EncodePng())) throw std::runtime_error("cannot write " + path);
   }
   device.SetSurface(screen);
   Step(kFramesToSettle, 0);

@@ -12,9 +12,9 @@ namespace {
 
 /// A pixel whose neighbours differ by no more than this lies in a smooth area, where its error weighs more.
 constexpr int kSmoothStep = 4;
-constexpr double kSmoothWeight = 200;
+constexpr double kSmoothWeight = 500;
 /// The mean weighted square error that a palette entry may leave among its pixels.
-constexpr double kTolerance = 90;
+constexpr double kTolerance = 250;
 
 /// One distinct colour of the picture.
 struct Shade {

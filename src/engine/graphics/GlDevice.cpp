@@ -173,7 +173,6 @@ void GlDevice::Draw(const DrawList& list, Rect viewport, Color background) {
 Picture GlDevice::Capture(const DrawList& list, Rect viewport, Color background, IVec2 size) {
   // Uploading may throw, so it is done before there is anything to undo.
   UploadImages(list.Images());
-  Picture picture{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
 
   GLint window = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
@@ -185,11 +184,16 @@ Picture GlDevice::Capture(const DrawList& list, Rect viewport, Color background,
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
   Draw(list, viewport, background);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  Picture picture = Read(size);
   glBindFramebuffer(GL_FRAMEBUFFER, window);
   glDeleteFramebuffers(1, &target);
   glDeleteRenderbuffers(1, &storage);
+  return picture;
+}
 
+Picture GlDevice::Read(IVec2 size) {
+  Picture picture{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * size.y * 4)};
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
   const auto row = [&](int y) { return picture.pixels.data() + static_cast<std::size_t>(y) * size.x * 4; };
   for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
   return picture;

@@ -23,6 +23,8 @@ class GlDevice {
   void Draw(const DrawList& list, Rect viewport, Color background);
   /// The same into a picture of that size.
   Picture Capture(const DrawList& list, Rect viewport, Color background, IVec2 size);
+  /// What the bound target shows.
+  static Picture Read(IVec2 size);
 
  private:
   void UploadImages(std::span<const int> images);

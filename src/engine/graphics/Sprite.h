@@ -17,7 +17,7 @@ struct AtlasPlace {
 };
 
 /// A picture from `content/art`. It lives as long as the runtime and is known without GL; its pixels are decoded when
-/// it is first shown. Lengths are pixels of the SVG file, however finely that was baked.
+/// it is first shown. Lengths are pixels of the SVG file.
 class Sprite {
  public:
   static constexpr float kPixelsPerWorldUnit = 200;

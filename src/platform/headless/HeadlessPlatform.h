@@ -25,7 +25,7 @@ class HeadlessPlatform final : public engine::Platform {
   /// Frames are drawn only while this is on. GL is started for the first of them and stays current from then on.
   void SetDrawing(bool isOn) { _isDrawing = isOn; }
   /// The last frame that was drawn.
-  Screenshot ReadScreen() const { return _gl.value().Read(); }
+  engine::Picture ReadScreen() const { return _gl.value().Read(); }
   void Send(engine::PlatformEvent event) { _events.push_back(std::move(event)); }
   /// Adds a content file, or stands in for a real one.
   void SetAsset(const std::string& path, std::string bytes) { _extraAssets[path] = std::move(bytes); }

@@ -2,10 +2,11 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
-#include <GLES3/gl3.h>
 #include <fmt/core.h>
 
 #include <stdexcept>
+
+#include "engine/graphics/GlDevice.h"
 
 namespace platform {
 namespace {
@@ -55,18 +56,6 @@ void OffscreenGl::MakeCurrent(engine::IVec2 size) {
   Require(eglMakeCurrent(_display, _surface, _surface, _context), "be made current");
 }
 
-Screenshot OffscreenGl::Read() const {
-  std::vector<std::array<std::uint8_t, 4>> bottomUp(static_cast<std::size_t>(_size.x * _size.y));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-  glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-
-  Screenshot shot{_size, std::vector<Screenshot::Pixel>(bottomUp.size())};
-  Screenshot::Pixel* out = shot.pixels.data();
-  for (int y = _size.y - 1; y >= 0; --y) {
-    const auto* row = bottomUp.data() + y * _size.x;
-    for (int x = 0; x < _size.x; ++x) *out++ = {row[x][0], row[x][1], row[x][2]};
-  }
-  return shot;
-}
+engine::Picture OffscreenGl::Read() const { return engine::GlDevice::Read(_size); }
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/headless/Screenshot.h"
+#include "engine/graphics/Picture.h"
 
 namespace platform {
 
@@ -13,7 +13,7 @@ class OffscreenGl {
 
   /// Makes the context current on a default framebuffer of this size. GL objects outlive a change of size.
   void MakeCurrent(engine::IVec2 size);
-  Screenshot Read() const;
+  engine::Picture Read() const;
 
  private:
   // EGL's handles, kept untyped so that its header stays out of this one.

@@ -5,7 +5,6 @@
 namespace {
 
 using namespace engine;
-using Pixel = platform::Screenshot::Pixel;
 
 /// Paints the lower left corner red and the rest blue.
 struct CornerPainter : System {
@@ -35,9 +34,9 @@ TEST(HeadlessPlatform, DrawsOnlyWhenLookedAtInTheScreensShapeWithNoTimePassing) 
     sandbox.device.SetScreen(size);
     const auto shot = sandbox.Look();
     EXPECT_EQ(shot.size, size);
-    EXPECT_EQ(shot.At(3, 1), (Pixel{255, 0, 0}));
-    EXPECT_EQ(shot.At(3, 2), (Pixel{0, 0, 255}));
-    EXPECT_EQ(shot.At(size.x - 1, size.y - 1), (Pixel{0, 0, 255}));
+    EXPECT_EQ(shot.At({3, 1}), (Color{1, 0, 0}));
+    EXPECT_EQ(shot.At({3, 2}), (Color{0, 0, 1}));
+    EXPECT_EQ(shot.At({size.x - 1, size.y - 1}), (Color{0, 0, 1}));
   }
   EXPECT_EQ(Time::UnscaledNow(), before);
 }
