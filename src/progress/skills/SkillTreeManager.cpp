@@ -5,12 +5,23 @@
 #include "progress/weapons/WeaponDataSO.h"
 
 namespace progress {
+namespace {
+
+constexpr WeaponType kSuperWeapons[] = {WeaponType::Sniper, WeaponType::BombSuper, WeaponType::DiamondSuper,
+                                        WeaponType::WaveSuperGun};
+
+void ReportUpgradeCount() {
+  Marlinth::SetSessionContextParameter("nb_upgrades", std::to_string(GameData::SkillTreeIndex()));
+}
+
+}  // namespace
+
 REGISTER(SkillTreeManager)
 
 SkillTreeManager* SkillTreeManager::Instance() { return Runtime::Slot<Ref<SkillTreeManager>>(); }
 
 void SkillTreeManager::OnCreate() { Runtime::Slot<Ref<SkillTreeManager>>() = this; }
-void SkillTreeManager::OnStart() {}
+void SkillTreeManager::OnStart() { ReportUpgradeCount(); }
 
 int SkillTreeManager::GetAddedHp() const { return BoughtTotal(SkillTreeUpgradeType::Hp); }
 int SkillTreeManager::GetAddedDamage() const { return BoughtTotal(SkillTreeUpgradeType::Damage); }
@@ -33,6 +44,18 @@ bool SkillTreeManager::IsUpgradeAvailable() const {
 
 const SkillTreeUpgrade& SkillTreeManager::GetCurrentSkillTreeUpgrade() const {
   return _upgrades->Upgrades().at(GameData::SkillTreeIndex());
+}
+
+void SkillTreeManager::Upgrade() {
+  const SkillTreeUpgradeType type = GetCurrentSkillTreeUpgrade().Type;
+  if (type == SkillTreeUpgradeType::SuperDamage || type == SkillTreeUpgradeType::SuperCooldown) {
+    for (const WeaponType weapon : kSuperWeapons) WeaponDataSO::AddWeaponCards(weapon, 1);
+  }
+  GameData::SetSkillTreeIndex(GameData::SkillTreeIndex() + 1);
+  Upgraded();
+  ReportUpgradeCount();
+  Marlinth::TrackCustomEvent("skill_tree_upgrade", {{"index", std::to_string(GameData::SkillTreeIndex())},
+                                                    {"stage_reached", std::to_string(GameData::Stage_Current())}});
 }
 
 }  // namespace progress
