@@ -1,5 +1,3 @@
-#include <sanitizer/allocator_interface.h>
-
 #include <atomic>
 #include <thread>
 
@@ -8,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OggDecoder.h"
 #include "engine/scene/Scheduler.h"
+#include "support/AllocationCounter.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -205,20 +204,17 @@ TEST_F(AudioDevice, TheDeviceMayPullWhileMusicChanges) {
 }
 
 TEST_F(AudioDevice, PlayingAllocatesNothingOnceWarm) {
-  static std::atomic<int> allocations;
   PlugIn(48000);
   const AudioSource& music = sandbox.Spawn<AudioSource>(kMusicSource);
   const Sound* click = Sound::Find(kClick);
   music.PlayOneShot(click);
-  ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, size_t) { ++allocations; },
-                                                        [](const volatile void*) {}));
-  allocations = 0;
+  const support::AllocationCounter allocations;
   for (int i = 0; i < 1500; ++i) {
     float block[32];
     music.PlayOneShot(click);
     speaker.feed->Fill(block);
   }
-  EXPECT_EQ(allocations.load(), 0);
+  EXPECT_EQ(allocations.Count(), 0);
 }
 
 }  // namespace

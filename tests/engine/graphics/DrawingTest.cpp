@@ -1,5 +1,3 @@
-#include <sanitizer/allocator_interface.h>
-
 #include "engine/core/Display.h"
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Camera.h"
@@ -7,6 +5,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/graphics/WorldText.h"
+#include "support/AllocationCounter.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -24,7 +23,8 @@ class Drawing : public testing::Test {
   }
 
   SpriteRenderer& Square(Color color, Vec3 position, const std::string& fields = "") {
-    auto& square = sandbox.Spawn<SpriteRenderer>(R"({"SpriteRenderer": {"_sprite": "art/kit/white", "_size": 4)" + fields + "}}");
+    auto& square =
+        sandbox.Spawn<SpriteRenderer>(R"({"SpriteRenderer": {"_sprite": "art/kit/white", "_size": 4)" + fields + "}}");
     square.SetColor(color);
     square.Owner().SetPosition(position);
     return square;
@@ -91,7 +91,10 @@ TEST_F(Drawing, SortsByLayerThenNearnessThenOrderThenHeight) {
       {"nearer", {0, 0, -2}, "", {0, 1, -1}, R"(, "_order": 9)"},
       {"order", {0, 0, 1}, "", {0, 1, 1}, R"(, "_order": -1)"},
       {"higher", {0, 0.1f, 1}, "", {0, 0, 1}, ""},
-      {"order on the ground", {0, 0, 1}, R"(, "_sortingLayer": "Ground", "_order": 1)", {0, 0, 0},
+      {"order on the ground",
+       {0, 0, 1},
+       R"(, "_sortingLayer": "Ground", "_order": 1)",
+       {0, 0, 0},
        R"(, "_sortingLayer": "Ground")"},
   };
   for (const Case& c : cases) {
@@ -135,7 +138,8 @@ TEST_F(Drawing, TilesTravelWithTheirLeaderInsideAStillRectangle) {
 
 TEST_F(Drawing, MaterialParametersChangeOneRendererAndScrollingNeverJumps) {
   constexpr auto kSpeed = MaterialParameter::OverlayTextureScrollYSpeed;
-  SpriteRenderer& square = Square(kRed, Vec3(0), R"(, "_material": {"parameters": {"OverlayTextureScrollYSpeed": 0.25}})");
+  SpriteRenderer& square =
+      Square(kRed, Vec3(0), R"(, "_material": {"parameters": {"OverlayTextureScrollYSpeed": 0.25}})");
   square.SetParameter(MaterialParameter::ClipUvUp, 0.25f);
   EXPECT_EQ(Covered(), (Rect{10, 60, 80, 20}));
 
@@ -188,7 +192,7 @@ TEST_F(Drawing, PixelsComeOutAsAskedBetweenSideBarsAndAfterALostContext) {
 
   const Picture picture = sandbox.Look();
   const std::pair<IVec2, Color> cases[] = {
-      {{125, 100}, kBlue},        {{80, 160}, kRed},  {{180, 160}, kWhite},          {{180, 40}, {1, 0, 1}},
+      {{125, 100}, kBlue},         {{80, 160}, kRed},  {{180, 160}, kWhite},        {{180, 40}, {1, 0, 1}},
       {{55, 15}, {0.4f, 0, 0.6f}}, {{65, 15}, kWhite}, {{75, 15}, {0.4f, 0, 0.6f}}, {{49, 160}, picture.At({249, 100})},
   };
   for (const auto& [point, color] : cases) {
@@ -206,8 +210,6 @@ TEST_F(Drawing, PixelsComeOutAsAskedBetweenSideBarsAndAfterALostContext) {
   EXPECT_TRUE(world.EncodePng().starts_with("\x89PNG"));
 }
 
-thread_local int allocations = 0;
-
 TEST_F(Drawing, AWarmFrameAllocatesNothing) {
   Square(kRed, Vec3(0));
   auto& label = sandbox.Spawn<WorldText>(R"({"WorldText": {}, "TrailRenderer": {}, "LineRenderer": {"_points": [0, 1]},
@@ -221,11 +223,9 @@ TEST_F(Drawing, AWarmFrameAllocatesNothing) {
     }
   };
   play();
-  ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
-                                                        [](const volatile void*) {}));
-  const int before = allocations;
+  const support::AllocationCounter allocations;
   play();
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(allocations.Count(), 0);
 }
 
 }  // namespace
