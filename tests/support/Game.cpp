@@ -63,4 +63,11 @@ std::vector<Json> Game::Analytics(std::string_view event) {
   return records;
 }
 
+void ChangeMenuScene(platform::HeadlessPlatform& device, std::string_view components) {
+  device.SetAsset("scenes/ShippedMenu.json", device.ReadAsset("scenes/Menu.json").value());
+  device.SetAsset(
+      "scenes/Menu.json",
+      fmt::format(R"({{"extends": "scenes/ShippedMenu", "children": {{"MenuManager": {{{}}}}}}})", components));
+}
+
 }  // namespace support

@@ -43,4 +43,7 @@ class Game final : public Driver {
   Setup _setup;
 };
 
+/// Lays other values over the components of the menu scene's "MenuManager" object: `"MenuManager": {...}`.
+void ChangeMenuScene(platform::HeadlessPlatform& device, std::string_view components);
+
 }  // namespace support

@@ -76,4 +76,42 @@ TEST(StartUp, ALaterLoadGoesStraightToTheHub) {
   EXPECT_EQ(GameData::GetAchievementsQuestValues().GetOr("Screen_screen.title"), 1);
 }
 
+TEST(StartUp, TheSceneMaySkipTheTitleOnceTheTermsAreAcceptedAndTheBarAlways) {
+  Game game({.prepareDevice = [](platform::HeadlessPlatform& device) {
+    support::ChangeMenuScene(device, R"("MenuManager": {"_autoStart": true, "_skipToMenu": true})");
+  }});
+  game.WaitForFade();
+  EXPECT_TRUE(game.IsShown("TitleScreen"));
+  game.EnterMenu();
+  game.Restart();
+  game.WaitForFade();
+  EXPECT_TRUE(HasArrived(game));
+  EXPECT_FALSE(GameData::GetAchievementsQuestValues().HasKey("Screen_screen.loading"));
+}
+
+struct FakeHub final : Component, IMainMenu {
+  void Show() override { calls += "show "; }
+  void StartBattle() override { calls += "battle "; }
+  void CloseOpenScreens() override {}
+  void SmoothUpdatePlayer() override {}
+  void RefreshNewIcons() override {}
+  void RefreshStage() override {}
+  std::string calls;
+};
+REGISTER(FakeHub)
+
+TEST(StartUp, TheSceneMaySendTheFirstSessionOnlyStraightIntoABattle) {
+  Game game({.prepareDevice = [](platform::HeadlessPlatform& device) {
+    support::ChangeMenuScene(
+        device, R"("FakeHub": {}, "MenuManager": {"_screenMainMenu": ".", "_skipToGameOnFirstSession": true})");
+  }});
+  game.EnterMenu();
+  EXPECT_EQ(game.Find<FakeHub>().calls, "battle ");
+  EXPECT_TRUE(game.IsShown("LoadingScreen"));
+  EXPECT_FALSE(game.IsShown("LoadingScreen/Bar"));
+  game.Restart();
+  game.EnterMenu();
+  EXPECT_EQ(game.Find<FakeHub>().calls, "show ");
+}
+
 }  // namespace

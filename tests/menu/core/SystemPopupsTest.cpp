@@ -1,0 +1,181 @@
+#include "engine/ui/Ui.h"
+#include "foundation/app/SettingsManager.h"
+#include "menu/core/Popup_ApprovedAction.h"
+#include "menu/core/Popup_ChangeName.h"
+#include "menu/core/Popup_PaidAction.h"
+#include "menu/core/ScreensReferenceManager.h"
+#include "menu/core/SettingsPopups.h"
+#include "menu/core/StorePopups.h"
+#include "progress/gamedata/GameData.h"
+#include "support/Game.h"
+
+namespace {
+
+using namespace menu;
+using Screens = ScreensReferenceManager;
+
+struct FakeShop final : ShopScreen {
+  void Show(const ShopSettings& settings) override { focus = settings.Focus; }
+  ShopSettings::FocusTarget focus{};
+};
+
+class SystemPopups : public testing::Test {
+ protected:
+  SystemPopups() { game.EnterMenu(); }
+
+  std::function<void()> Note(const char* what) {
+    return [this, what] { answers += what; };
+  }
+  void Picture(std::string_view name) {
+    game.Run(0.4);
+    game.Picture(name);
+  }
+  float PaidWidth() const { return game.Find<RectTransform>("PaidActionPopup/Window").Width(); }
+
+  support::Game game;
+  std::string answers;
+};
+
+TEST_F(SystemPopups, AConfirmationAnswersByItsButtonsOnlyAndCountsUnderItsTitle) {
+  const auto ask = [&] {
+    Screens::GetPopupApprovedAction()->Show({"Are YOU Sure", "Well?", Note("yes "), Note("no ")});
+  };
+  ask();
+  game.Tap("ApprovedActionPopup/OK");
+  ask();
+  game.Tap("ApprovedActionPopup/Cancel");
+  ask();
+  game.Back();
+  EXPECT_EQ(answers, "yes no ");
+  EXPECT_FALSE(game.IsShown("ApprovedActionPopup"));
+  EXPECT_EQ(GameData::GetDailyQuestValues().GetOr("Screen_popup.approved_action.are you sure"), 3);
+}
+
+TEST_F(SystemPopups, APaymentOffersWhatHasBothATextAndAnAction) {
+  Popup_PaidAction& popup = *Screens::GetPopupPaidAction();
+  GameData::Currency_Coins()->SetValue(0);
+  GameData::Currency_Gems()->SetValue(12);
+  popup.Show({.Title = "Nothing", .CoinsText = "5", .OnGems = Note("gems ")});
+  EXPECT_FALSE(popup.IsOpen());
+
+  popup.Show(
+      {"Extra Spin", "How would you like to pay?", "FREE", "1.2K", "12", Note("ads "), Note("coins "), Note("gems ")});
+  EXPECT_EQ(PaidWidth(), 960);
+  Picture("popup_paid_three");
+  game.Tap("PaidActionPopup/Coins");
+  popup.Show({.Title = "Buy Coins", .Content = "Buy 500 coins?", .GemsText = "12", .OnGems = Note("gems ")});
+  EXPECT_EQ(PaidWidth(), 600);
+  game.Tap("PaidActionPopup/Gems");
+  EXPECT_EQ(answers, "coins gems ");
+  EXPECT_FALSE(popup.IsOpen());
+}
+
+TEST_F(SystemPopups, APriceOutOfReachLeadsToTheShopEvenWhileAFlyInShowsMore) {
+  GameObject& first = GameObject::Create("FakeShop");
+  first.SetSiblingIndex(0);
+  const FakeShop& shop = first.Add<FakeShop>();
+  GameData::Currency_Gems()->SetValue(5);
+  GameData::Currency_Gems()->OverrideValue(50);
+  Screens::GetPopupPaidAction()->Show(
+      {.Title = "Buy Coins", .Content = "Buy 500 coins?", .GemsText = "12", .OnGems = Note("gems ")});
+  EXPECT_EQ(game.Find<Text>("PaidActionPopup/Gems/Label").Color(), (Color{1, 0, 0, 1}));
+  Picture("popup_paid_one");
+  game.Tap("PaidActionPopup/Gems");
+  EXPECT_EQ(game.TextOf("ApprovedActionPopup/Title"), "Not Enough Gems");
+  EXPECT_EQ(game.TextOf("ApprovedActionPopup/Message"),
+            R"(You are missing 7<sprite name="SpriteSheet_Gem">, get some more!)");
+  Picture("popup_approved");
+  game.Tap("ApprovedActionPopup/OK");
+  EXPECT_EQ(shop.focus, ShopSettings::FocusTarget::Gems);
+  EXPECT_EQ(answers, "");
+}
+
+TEST_F(SystemPopups, ANameIsShownAsTypedStaysInItsFieldAndMayNotBeEmpty) {
+  Screens::GetPopupChangeName()->Show({"Al", [this](const std::string& name) { answers += name; }});
+  game.Tap("NameField");
+  game.Type("\b\b \n");
+  EXPECT_EQ(game.device.haptics.back().preset, Haptic::Preset::Failure);
+
+  game.Tap("NameField");
+  game.Type("\b<size=99>" + std::string(60, 'W'));
+  const Text& label = game.Find<Text>("NameField/Label");
+  const RectTransform& box = RectTransform::Of(label.Owner());
+  EXPECT_EQ(label.LaidOutIn(box.Size()).Letters().size(), 16u);
+  EXPECT_FALSE(label.LaidOutIn(box.Size()).Overflows());
+  EXPECT_LT(box.Width(), game.Find<RectTransform>("NameField").Width());
+  Picture("popup_name");
+  game.Tap("ChangeNamePopup/OK");
+  EXPECT_EQ(answers, "<size=99>WWWWWWW");
+}
+
+TEST_F(SystemPopups, ASwitchIsStoredBeforeItIsFelt) {
+  for (const char* name : {"SettingsPopup", "FullSettingsPopup"}) {
+    SCOPED_TRACE(name);
+    SettingsManager::SetSound(false);
+    game.Find<MenuSettingsPopup>(name).Show();
+    Picture(fmt::format("popup_{}", name));
+    game.device.haptics.clear();
+    game.Tap("Haptics/Switch");
+    EXPECT_FALSE(SettingsManager::Haptics());
+    EXPECT_TRUE(game.device.haptics.empty());
+    game.Tap("Haptics/Switch");
+    EXPECT_EQ(game.device.haptics.size(), 1u);
+    game.Tap("Sound/Switch");
+    EXPECT_TRUE(SettingsManager::Sound());
+    game.Back();
+  }
+}
+
+TEST_F(SystemPopups, ErasingAsksFirstThenQuitsToAFreshSave) {
+  GameData::SetStage_Current(5);
+  Screens::GetPopupSettings()->Show();
+  for (const char* hidden : {"Notifications", "Rate", "Support"}) {
+    EXPECT_FALSE(game.IsShown(fmt::format("FullSettingsPopup/{}", hidden))) << hidden;
+  }
+  game.Tap("Erase");
+  game.Back();
+  EXPECT_EQ(GameData::Stage_Current(), 5);
+  game.Tap("Erase");
+  game.Tap("ApprovedActionPopup/OK");
+  EXPECT_TRUE(Runtime::IsQuitting());
+  game.Restart();
+  EXPECT_EQ(GameData::Stage_Current(), 0);
+  EXPECT_FALSE(GameData::AgreeToTerms());
+}
+
+TEST_F(SystemPopups, NoticesHoldThePlayerUnlessTheyAllowAWayOut) {
+  for (const bool isAllowed : {false, true}) {
+    Screens::GetPopupUpdate()->Show({isAllowed});
+    Picture("popup_update");
+    game.Back();
+    EXPECT_EQ(game.IsShown("UpdatePopup"), !isAllowed);
+    Screens::GetPopupUpdate()->Hide();
+    Screens::GetPopupMaintenance()->Show({isAllowed});
+    Picture("popup_maintenance");
+    game.Back();
+    EXPECT_EQ(game.IsShown("MaintenancePopup"), !isAllowed);
+    Screens::GetPopupMaintenance()->Hide();
+  }
+  Screens::GetPopupRate()->Show();
+  Picture("popup_rate");
+  EXPECT_FALSE(game.IsShown("RatePopup/Rate"));
+  EXPECT_FALSE(Runtime::IsQuitting());
+}
+
+TEST_F(SystemPopups, TheBackKeyClosesFromTheTopAndOnlyTwoQuickPressesOnNothingQuit) {
+  Screens::GetPopupApprovedAction()->Show({"Above", ""});
+  Screens::GetPopupSettings()->Show();
+  game.Back();
+  EXPECT_FALSE(game.IsShown("ApprovedActionPopup"));
+  EXPECT_TRUE(game.IsShown("FullSettingsPopup"));
+  game.Back();
+  game.Back();
+  game.Run(0.3);
+  game.Back();
+  EXPECT_FALSE(Runtime::IsQuitting());
+  game.Run(0.1);
+  game.Back();
+  EXPECT_TRUE(Runtime::IsQuitting());
+}
+
+}  // namespace
