@@ -1,0 +1,23 @@
+#include "run/enemies/health/EnemyNonStackHealth.h"
+
+#include "engine/graphics/WorldText.h"
+
+namespace run {
+
+REGISTER(EnemyNonStackHealth)
+
+void EnemyNonStackHealth::Init(int value, int, GameObject* parent, Color) {
+  Owner().SetParent(parent);
+  BeginLife(value);
+}
+
+void EnemyNonStackHealth::OnEnable() {
+  if (_autoInitOnEnable) BeginLife(_initialHealth);
+}
+
+void EnemyNonStackHealth::OnDeath() {
+  EnemyBaseHealth::OnDeath();
+  DiedEvent()(*this);
+}
+
+}  // namespace run
