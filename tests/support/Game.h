@@ -7,7 +7,7 @@
 namespace support {
 
 /// The real game, started from an empty save.
-class Game final : public Driver {
+class Game : public Driver {
  public:
   struct Setup {
     /// Runs once, before the first frame. `GameData`, the currencies and the preferences all work in it.

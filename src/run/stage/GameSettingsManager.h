@@ -52,9 +52,9 @@ class GameSettingsManager final : public Component,
   std::optional<WorldInfo> _currentSelectedWorld;
   bool _isWeaponsUnlockUpgrade = false;
 
-  REFLECT(GameSettingsManager, Component, _gameExperienceSettings, _upgradesList, _powerfulUpgradesList,
-          _upgradesUnlockList, _upgradesSettings, _weaponDataList, _levelList, _autoBalanceSettings,
-          _colorPalettesByType)
+  REFLECT(GameSettingsManager, Component, _gameExperienceSettings, _projectilesData, _upgradesList,
+          _powerfulUpgradesList, _upgradesUnlockList, _upgradesSettings, _weaponDataList, _levelList,
+          _autoBalanceSettings, _colorPalettesByType)
 };
 
 }  // namespace run
