@@ -44,13 +44,15 @@ class HeadlessPlatform final : public engine::Platform {
   engine::AudioOutput* Audio() override { return _audio; }
   void PlayHaptic(const engine::Haptic& haptic) override { haptics.push_back(haptic); }
   engine::Storage& UserStorage() override { return storage; }
-  engine::Network& Connection() override { return network; }
+  engine::Network& Connection() override { return realNetwork ? *realNetwork : network; }
   void OpenAddress(const std::string& url) override { openedAddresses.push_back(url); }
   std::optional<std::string> ReadAsset(std::string_view path) override;
   std::vector<std::string> ListAssets(std::string_view folder) override;
 
   engine::MemoryStorage storage;
   ScriptedNetwork network{*this};
+  /// Takes the scripted one's place while it is set.
+  engine::Network* realNetwork = nullptr;
   /// What the game has played and opened so far.
   std::vector<engine::Haptic> haptics;
   std::vector<std::string> openedAddresses;

@@ -1,6 +1,11 @@
+#include <thread>
+
 #include "menu/startup/ConnectivityManager.h"
+#include "platform/desktop/DesktopNetwork.h"
 #include "progress/gamedata/GameData.h"
 #include "support/Game.h"
+#include "support/LoopbackServer.h"
+#include "support/Sandbox.h"
 
 namespace {
 
@@ -49,6 +54,40 @@ TEST(Connectivity, EachMethodHoldsThePlayerUntilTheConnectionIsBack) {
     game.Step(105, 0.1);
     EXPECT_FALSE(game.IsShown("InternetPopup"));
     EXPECT_TRUE(game.IsShown("TitleScreen"));
+  }
+}
+
+TEST(Connectivity, RealPingsAndRequestsAreJudgedByWhatLoopbackAnswers) {
+  using Status = ConnectivityManager::ConnectionStatus;
+  /// Loopback is there even on a computer that is on no network.
+  struct Loopback final : Network {
+    bool IsReachable() override { return true; }
+    std::unique_ptr<Probe> Ping(const std::string& address) override { return real.Ping(address); }
+    std::unique_ptr<Probe> Head(const std::string& url, double seconds) override { return real.Head(url, seconds); }
+    platform::DesktopNetwork real;
+  } loopback;
+  support::LoopbackServer server;
+  const struct {
+    const char* method;
+    const char* answer;
+    Status expected;
+  } cases[] = {{"Ping", nullptr, Status::Connected},
+               {"WebRequest", "200 OK", Status::Connected},
+               {"WebRequest", "503 Unavailable", Status::NotConnected}};
+  for (const auto& test : cases) {
+    support::Sandbox sandbox;
+    sandbox.device.realNetwork = &loopback;
+    const auto& check = sandbox.Spawn<ConnectivityManager>(fmt::format(
+        R"({{"ConnectivityManager": {{"_checkType": "{}", "_pingAddress": "127.0.0.1", "_webRequestAddress": "{}",
+            "_webRequestTimeout": 20}}}})",
+        test.method, server.url));
+    sandbox.Step();
+    if (test.answer) server.Answer(test.answer);
+    for (int waited = 0; waited < 20'000 && check.Status() == Status::Checking; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      sandbox.Step(1, 0);
+    }
+    EXPECT_EQ(check.Status(), test.expected) << test.method;
   }
 }
 
