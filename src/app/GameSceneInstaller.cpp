@@ -4,6 +4,8 @@
 #include "run/core/ObjectPools.h"
 #include "run/core/Player.h"
 #include "run/effects/SoundManager.h"
+#include "run/hero/PlayerMovementTarget.h"
+#include "run/hero/PlayerSpawner.h"
 #include "run/stage/GameSettingsManager.h"
 #include "run/stage/GameplayManager.h"
 #include "run/stage/Lanes.h"
@@ -12,6 +14,8 @@
 #include "run/stage/PostBossMinigameManager.h"
 #include "run/stage/SectionTimer.h"
 #include "run/stage/TimeScaleController.h"
+#include "run/stage/trackers/GameplayQuestTracker.h"
+#include "run/stage/trackers/GameplayStageAchievementTracker.h"
 #include "run/upgrades/UpgradeServices.h"
 
 namespace app {
@@ -38,12 +42,16 @@ class GameSceneInstaller final : public Installer {
     container.Bind<ISoundManager>(*_soundManager);
     container.Bind<IInputDetector>(*_inputDetector);
     container.Bind<ILanesManager>(*_lanesManager);
+    container.Bind<IPlayerMovementTarget>(*_playerMovementTarget);
+    container.Bind<IPlayerSpawner>(*_playerSpawner);
 
     container.Bind<IPostBossMinigameManager>(*_postBossMinigameManager);
     container.Bind<IPlayerStates, ISectionManager, IKillCounter, IRewardsInventory>(*_gameplayManager);
     container.BindEager<SectionTimer, ISectionTimer>();
     container.BindSingle<BossContainer>();
     container.Bind<ITimeScaleController>(*_timeScaleController);
+    container.BindEager<GameplayQuestTracker>();
+    container.BindEager<GameplayStageAchievementTracker>();
   }
 
  private:
@@ -58,13 +66,15 @@ class GameSceneInstaller final : public Installer {
   Ref<SoundManager> _soundManager;
   Ref<FingerInputDetector> _inputDetector;
   Ref<LanesManager> _lanesManager;
+  Ref<PlayerMovementTarget> _playerMovementTarget;
+  Ref<PlayerSpawner> _playerSpawner;
 
   Ref<PostBossMinigameManager> _postBossMinigameManager;
   Ref<GameplayManager> _gameplayManager;
   Ref<TimeScaleController> _timeScaleController;
 
   REFLECT(GameSceneInstaller, Installer, _settingsManager, _playerDpsManager, _stackPool, _enemyPool, _pickablePool,
-          _fillerPool, _soundManager, _inputDetector, _lanesManager, _postBossMinigameManager, _gameplayManager,
+          _fillerPool, _soundManager, _inputDetector, _lanesManager, _playerMovementTarget, _playerSpawner, _postBossMinigameManager, _gameplayManager,
           _timeScaleController)
 };
 

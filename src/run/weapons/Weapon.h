@@ -82,7 +82,7 @@ class Weapon : public GameClockListener {
   Injected<IPlayerWeaponsManager> _weaponManager;
   Injected<ISoundManager> _soundManager;
   Injected<IInputDetector> _inputDetector;
-  Injected<IRandomUpgradesScreen> _randomUpgradesScreen;
+  Lazy<IRandomUpgradesScreen> _randomUpgradesScreen;
   Injected<IGameEventManager> _eventManager;
 
   ProjectileDamage _damageData;

@@ -1,0 +1,69 @@
+#include "run/hero/PlayerWeaponsInstanceCreator.h"
+
+#include "progress/stages/SectionLayoutSO.h"
+#include "run/weapons/Weapon.h"
+
+namespace run {
+
+REGISTER(PlayerWeaponsInstanceCreator)
+
+void PlayerWeaponsInstanceCreator::OnStart() {
+  using Self = PlayerWeaponsInstanceCreator;
+  if (GameClock::IsInitialized() && !GameClock::IsPaused()) {
+    GiveInitialWeapons();
+  } else {
+    GameClock::Started().Subscribe(this, &Self::GiveInitialWeapons);
+  }
+  _eventManager->RegisterListener(GameEventType::PickupSuperCharge, this, &Self::OnSuperCharge);
+  _eventManager->RegisterListener(GameEventType::SectionStarted, this, &Self::OnSectionStarted);
+  _gameplayProperties->IsPlayerJumping().Subscribe(this, &Self::UpdateWeaponsDisabled);
+}
+
+void PlayerWeaponsInstanceCreator::GiveInitialWeapons() {
+  GameClock::Started().Unsubscribe(this);
+  if (_toChooseInitialWeapon) {
+    _settingsManager->SetWeaponsUnlockUpgrade();
+    GameClock::InvokeByGameTimer(this, _delayShowChoose, [this] { _randomUpgradesScreen->OpenWithDelay(); });
+  } else {
+    for (WeaponType type : _initialWeapons) AddWeapon(type);
+  }
+}
+
+void PlayerWeaponsInstanceCreator::AddWeapon(WeaponType weaponType) {
+  const WeaponDataSO* data = _weaponDatabase->GetWeaponData(weaponType);
+  const Weapon* original = data && data->WeaponPrefab() ? data->WeaponPrefab()->Get<Weapon>() : nullptr;
+  if (!original) return Log::Error("The hero cannot carry {}: it has no weapon template", EnumName(weaponType));
+
+  Weapon& weapon = Instantiate(*original, _parentWeapons.Get());
+  _addedWeapons[weaponType] = &weapon;
+  if (data->IsSuperWeapon()) _weaponSuper = &weapon;
+  _weaponAdded(weapon);
+}
+
+Weapon* PlayerWeaponsInstanceCreator::GetWeapon(WeaponType weaponType) const {
+  const Ref<Weapon>* weapon = _addedWeapons.Find(weaponType);
+  return weapon ? weapon->Get() : nullptr;
+}
+
+std::vector<Weapon*> PlayerWeaponsInstanceCreator::GetAllWeapons() const {
+  std::vector<Weapon*> weapons;
+  for (const auto& entry : _addedWeapons) weapons.push_back(entry.second);
+  return weapons;
+}
+
+void PlayerWeaponsInstanceCreator::OnSuperCharge() {
+  if (_weaponSuper) _weaponSuper->ForceEndCooldown();
+}
+
+void PlayerWeaponsInstanceCreator::OnSectionStarted() {
+  _currentSection = &_sectionManager->GetCurrentSectionData();
+  _isAutoShootEnabled.SetValue(_currentSection->ToEnableAutoShoot());
+  UpdateWeaponsDisabled();
+}
+
+void PlayerWeaponsInstanceCreator::UpdateWeaponsDisabled() {
+  if (!_currentSection) return;
+  _isWeaponsDisabled.SetValue(_currentSection->ToDisableWeapons() || _gameplayProperties->IsPlayerJumping().Value());
+}
+
+}  // namespace run
