@@ -6,6 +6,8 @@
 #include "run/effects/SoundManager.h"
 #include "run/hero/PlayerMovementTarget.h"
 #include "run/hero/PlayerSpawner.h"
+#include "run/hud/KillStreakDisplay.h"
+#include "run/hud/UIParticlesManager.h"
 #include "run/stage/GameSettingsManager.h"
 #include "run/stage/GameplayManager.h"
 #include "run/stage/Lanes.h"
@@ -39,6 +41,10 @@ class GameSceneInstaller final : public Installer {
     container.Bind<IFillerPool>(*_fillerPool);
     BindUpgradeServices(container);
 
+    container.Bind<IKillStreakCounter>(*_killStreakDisplay);
+    container.Bind<ICoinParticlesManager>(*_coinParticlesManager);
+    container.Bind<IXpParticlesManager>(*_xpParticlesManager);
+
     container.Bind<ISoundManager>(*_soundManager);
     container.Bind<IInputDetector>(*_inputDetector);
     container.Bind<ILanesManager>(*_lanesManager);
@@ -63,6 +69,10 @@ class GameSceneInstaller final : public Installer {
   Ref<PickablesPoolManager> _pickablePool;
   Ref<FillerPoolManager> _fillerPool;
 
+  Ref<KillStreakDisplay> _killStreakDisplay;
+  Ref<CoinParticlesManager> _coinParticlesManager;
+  Ref<XpParticlesManager> _xpParticlesManager;
+
   Ref<SoundManager> _soundManager;
   Ref<FingerInputDetector> _inputDetector;
   Ref<LanesManager> _lanesManager;
@@ -74,7 +84,8 @@ class GameSceneInstaller final : public Installer {
   Ref<TimeScaleController> _timeScaleController;
 
   REFLECT(GameSceneInstaller, Installer, _settingsManager, _playerDpsManager, _stackPool, _enemyPool, _pickablePool,
-          _fillerPool, _soundManager, _inputDetector, _lanesManager, _playerMovementTarget, _playerSpawner, _postBossMinigameManager, _gameplayManager,
+          _fillerPool, _killStreakDisplay, _coinParticlesManager, _xpParticlesManager, _soundManager, _inputDetector,
+          _lanesManager, _playerMovementTarget, _playerSpawner, _postBossMinigameManager, _gameplayManager,
           _timeScaleController)
 };
 
