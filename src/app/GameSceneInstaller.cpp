@@ -8,6 +8,10 @@
 #include "run/hero/PlayerSpawner.h"
 #include "run/hud/KillStreakDisplay.h"
 #include "run/hud/UIParticlesManager.h"
+#include "run/screens/GameEndScreen.h"
+#include "run/screens/GameScreensManager.h"
+#include "run/screens/RandomUpgradesScreen.h"
+#include "run/screens/ReviveScreen.h"
 #include "run/stage/GameSettingsManager.h"
 #include "run/stage/GameplayManager.h"
 #include "run/stage/Lanes.h"
@@ -45,6 +49,12 @@ class GameSceneInstaller final : public Installer {
     container.Bind<ICoinParticlesManager>(*_coinParticlesManager);
     container.Bind<IXpParticlesManager>(*_xpParticlesManager);
 
+    container.BindEager<GameScreensManager, IScreenManager>();
+    container.Bind<IRandomUpgradesScreen>(*_randomUpgradesScreen);
+    container.Bind<IReviveScreen>(*_reviveScreen);
+    container.Bind<IWinScreen>(*_winScreen);
+    container.Bind<ILoseScreen>(*_loseScreen);
+
     container.Bind<ISoundManager>(*_soundManager);
     container.Bind<IInputDetector>(*_inputDetector);
     container.Bind<ILanesManager>(*_lanesManager);
@@ -73,6 +83,11 @@ class GameSceneInstaller final : public Installer {
   Ref<CoinParticlesManager> _coinParticlesManager;
   Ref<XpParticlesManager> _xpParticlesManager;
 
+  Ref<RandomUpgradesScreen> _randomUpgradesScreen;
+  Ref<ReviveScreen> _reviveScreen;
+  Ref<WinScreen> _winScreen;
+  Ref<LoseScreen> _loseScreen;
+
   Ref<SoundManager> _soundManager;
   Ref<FingerInputDetector> _inputDetector;
   Ref<LanesManager> _lanesManager;
@@ -84,7 +99,7 @@ class GameSceneInstaller final : public Installer {
   Ref<TimeScaleController> _timeScaleController;
 
   REFLECT(GameSceneInstaller, Installer, _settingsManager, _playerDpsManager, _stackPool, _enemyPool, _pickablePool,
-          _fillerPool, _killStreakDisplay, _coinParticlesManager, _xpParticlesManager, _soundManager, _inputDetector,
+          _fillerPool, _killStreakDisplay, _coinParticlesManager, _xpParticlesManager, _randomUpgradesScreen, _reviveScreen, _winScreen, _loseScreen, _soundManager, _inputDetector,
           _lanesManager, _playerMovementTarget, _playerSpawner, _postBossMinigameManager, _gameplayManager,
           _timeScaleController)
 };
