@@ -112,6 +112,8 @@ class SuperWeaponCooldown final : public HeroWidget {
   void Init(Weapon& weapon) {
     _weapon = &weapon;
     _slider->SetValue(0);
+    // A beam burns on after the finger has lifted, and must not go on asking for that.
+    weapon.AttackStarted.Subscribe(this, [this] { Unavailable(); });
     weapon.AttackEnded.Subscribe(this, &SuperWeaponCooldown::OnAttackEnded);
     weapon.CooldownStarted.Subscribe(this, &SuperWeaponCooldown::OnCooldownStarted);
     weapon.CooldownEnded.Subscribe(this, &SuperWeaponCooldown::OnCooldownEnded);

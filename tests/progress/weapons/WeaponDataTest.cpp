@@ -4,6 +4,7 @@
 #include "progress/upgrades/RandomUpgradeSO.h"
 #include "progress/weapons/WeaponDataList.h"
 #include "progress/weapons/WeaponLevelData.h"
+#include "support/Game.h"
 #include "support/Sandbox.h"
 
 namespace progress {
@@ -29,6 +30,15 @@ TEST(WeaponData, CardsBuyLevelsUntilTheLastAndSurviveARestart) {
   }
   WeaponDataSO::AddWeaponCards(Knife, 5);
   EXPECT_FALSE(GameData::GetAbilitiesProgression().ContainsKey("Knife"));
+}
+
+TEST(WeaponData, EachLevelGainedIsReported) {
+  support::Game game;
+  const auto& levels = WeaponDataSO::NaiveGetWeaponData(Basic)->UpgradeLevels();
+  WeaponDataSO::AddWeaponCards(Basic, levels[0].CardsRequiredToLvlUp + levels[1].CardsRequiredToLvlUp);
+  const std::vector<Json> events = game.Analytics("weapon_upgrade");
+  ASSERT_EQ(Count(events), 2);
+  EXPECT_EQ(events[1].Find("properties")->Dump(), R"({"weapon_type":"Basic","level":"2","stage_reached":"0"})");
 }
 
 TEST(WeaponData, TheFeatureTableLocksWeapons) {

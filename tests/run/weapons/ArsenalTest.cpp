@@ -1,0 +1,162 @@
+#include "run/core/IUpgradeManager.h"
+#include "run/core/Player.h"
+#include "run/core/Pools.h"
+#include "run/core/Settings.h"
+#include "run/enemies/health/EnemyStackHealth.h"
+#include "run/projectiles/AreaDamage.h"
+#include "run/weapons/Weapon.h"
+#include "support/Run.h"
+
+namespace run {
+namespace {
+
+using enum WeaponType;
+
+struct Trial {
+  WeaponType weapon;
+  const char* hero;
+  /// Game seconds into an attack at which it is best seen.
+  float pictureTime;
+  WeaponType zone = None;
+  /// What aims by chance must be watched for longer.
+  float seconds = 6;
+};
+
+void PrintTo(const Trial& trial, std::ostream* out) { *out << EnumName(trial.weapon); }
+
+constexpr Trial kTrials[] = {
+    {Basic, "square", 0.12f},
+    {Sniper, "square", 0.1f},
+    {WaveBasicGun, "triangle", 0.22f},
+    {WaveSuperGun, "triangle", 0.3f},
+    {Bomb, "circle", 0.2f, BombExplosion},
+    {BombSuper, "circle", 0.25f, BombSuperExplosion},
+    {DiamondBasic, "diamond", 0.15f},
+    {DiamondSuper, "diamond", 0.5f},
+    {Boomerang, "square", 0.35f, None, 15},
+    {Kunai, "square", 0.14f},
+    {Uzi, "square", 0.2f},
+    {Rocket, "square", 0.35f, RocketExplosion, 20},
+    {BoxSpawner, "square", 0.12f, None, 40},
+    {HockeyDisc, "square", 0.25f, None, 80},
+    {Lightsaber, "square", 0.25f, ElectricBouncingDamage, 10},
+};
+
+/// The real game on an endless road: a hero with one weapon, before a small formation that stands still.
+class Practice {
+ public:
+  Practice(const Trial& trial, int level, int chipHealth) : game(SetupFor(trial, level)), _chipHealth(chipHealth) {
+    game.Start();
+    for (const float x : {-0.8f, 0.f, 0.8f}) Place({x, 0, 1.6f}, "orange");
+    for (const float x : {-1.6f, -0.8f, 0.f, 0.8f, 1.6f}) Place({x, 0, 2.5f}, "violet");
+    _weapon = game.Service<IPlayerWeaponsManager>().GetWeapon(trial.weapon);
+    _weapon->AttackStarted.Subscribe(_weapon.Get(), [this] { _hasAttacked = true; });
+    _weapon->CooldownEnded.Subscribe(_weapon.Get(), [this] { _isReady = true; });
+  }
+
+  /// Plays on to the start of the next attack, lifting the finger for a weapon that waits for that.
+  void UntilAttack() {
+    _isReady = _hasAttacked = false;
+    game.Until(
+        "the weapon to be ready", [this] { return _isReady; }, 20);
+    if (_hasAttacked) return;
+    game.Lift();
+    game.Press(Vec2(0.5f));
+  }
+
+  /// Shots that pierce or burst shine in a crowd and fade against a boss, so this is the mean of the two.
+  float MeasureDps(float seconds) {
+    const float inCrowd = MeasureWholeCycles(seconds);
+    for (EnemyStackHealth* enemy : std::exchange(_enemies, {})) enemy->Disable();
+    Place({0, 0, 3}, "coral");
+    return (inCrowd + MeasureWholeCycles(seconds)) / 2;
+  }
+
+  support::Run game;
+
+ private:
+  static constexpr int kChips = 4;
+
+  static support::Run::Setup SetupFor(const Trial& trial, int level) {
+    const std::string hero = fmt::format(R"({{"extends": "templates/heroes/Hero",
+        "PlayerWeaponsInstanceCreator": {{"_initialWeapons": ["{}"]}},
+        "children": {{"Body/Sprite": {{"SpriteRenderer": {{"_sprite": "art/heroes/{}"}}}}}}}})",
+                                         EnumName(trial.weapon), trial.hero);
+    return {.sections = R"({"_toSpawnPickables": false})",
+            .content = {{"templates/heroes/Square", hero}},
+            .prepareSave = [=] { WeaponDataSO::NaiveGetWeaponData(trial.weapon)->SetLevel(level); }};
+  }
+
+  void Place(Vec3 position, std::string_view color) {
+    IPoolableEnemy& enemy = *game.Service<IEnemyPool>().GetPooledItem(EnemyType::Basic);
+    enemy.Init(kChips, _chipHealth, nullptr, *Color::Parse(color));
+    enemy.SetPosition(position);
+    _enemies.push_back(enemy.SceneObject().Get<EnemyStackHealth>());
+  }
+
+  float MeasureWholeCycles(float seconds) {
+    UntilAttack();
+    const float start = GameClock::CurrentGameTime();
+    const int healthBefore = HealthLeft();
+    while (GameClock::CurrentGameTime() - start < seconds) UntilAttack();
+    return static_cast<float>(healthBefore - HealthLeft()) / (GameClock::CurrentGameTime() - start);
+  }
+
+  int HealthLeft() const {
+    int health = 0;
+    for (const EnemyStackHealth* enemy : _enemies) health += enemy->CurrentHealth();
+    return health;
+  }
+
+  int _chipHealth;
+  Ref<Weapon> _weapon;
+  std::vector<Ref<EnemyStackHealth>> _enemies;
+  bool _isReady = false;
+  bool _hasAttacked = false;
+};
+
+class Arsenal : public testing::TestWithParam<Trial> {};
+
+TEST_P(Arsenal, HurtsEnemiesAboutAsFastAsItsDataSays) {
+  const Trial& trial = GetParam();
+  Practice practice(trial, 0, 240);
+  support::Run& game = practice.game;
+  practice.UntilAttack();
+  game.RunGameTime(trial.pictureTime);
+  game.Picture(fmt::format("weapon-{}", EnumName(trial.weapon)));
+  if (trial.zone != None) {
+    game.Until("its zone", [] { return Scenes::FindComponent<AreaDamage>() != nullptr; });
+    game.Step(2);
+    game.Picture(fmt::format("weapon-{}", EnumName(trial.zone)));
+  }
+  const float estimate = WeaponDataSO::NaiveGetWeaponData(trial.weapon)->BaseDps();
+  EXPECT_NEAR(practice.MeasureDps(trial.seconds) / estimate, 1, 0.3);
+}
+
+TEST_P(Arsenal, WithLevelsAndEveryUpgradeKeepsUpWithTheEstimate) {
+  constexpr int kLevel = 9;
+  const Trial& trial = GetParam();
+  Practice practice(trial, kLevel, 20000);
+  support::Run& game = practice.game;
+  const WeaponDataSO& data = *WeaponDataSO::NaiveGetWeaponData(trial.weapon);
+  float estimate = data.BaseDps();
+  for (int level = 0; level < kLevel; ++level) estimate += data.UpgradeLevels()[level].DpsAddition;
+  for (const RandomUpgradeSO* upgrade : game.Service<IUpgradeDatabase>().GetAllExistingUpgrades()) {
+    if (!upgrade->IsWeaponUpgrade() || upgrade->RelatedSkill() != trial.weapon) continue;
+    for (int i = 0; i < upgrade->MaxAmount(); ++i) {
+      game.Service<IUpgradeManager>().AddUpgrade(upgrade);
+      estimate *= upgrade->DpsMultiple();
+    }
+  }
+  practice.UntilAttack();
+  game.RunGameTime(trial.pictureTime);
+  game.Picture(fmt::format("upgraded-{}", EnumName(trial.weapon)));
+  const float share = practice.MeasureDps(trial.seconds / 2) / estimate;
+  EXPECT_GT(share, 0.9f) << "enemies would outgrow it";
+  EXPECT_LT(share, 1.8f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Arsenal, testing::ValuesIn(kTrials), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace run
