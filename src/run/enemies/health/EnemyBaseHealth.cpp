@@ -37,12 +37,10 @@ void EnemyBaseHealth::OnDamageTaken(int) { UpdateText(); }
 
 void EnemyBaseHealth::Die() {
   if (std::exchange(_isDead, true)) return;
-  const std::string life = _uniqueId;
   Died();
   if (_playSoundOnDeath) _soundManager->PlaySound(_soundTypeDeath);
   OnDeath();
-  // The last death of a formation brings on the next formation, to which the pool may have handed this very enemy.
-  if (_uniqueId == life) DisableOnDeath();
+  DisableOnDeath();
 }
 
 void EnemyBaseHealth::OnDeath() {

@@ -47,10 +47,9 @@ void EnemyStackHealth::OnDamageTaken(int damage) {
 void EnemyStackHealth::OnDeath() {
   EnemyBaseHealth::OnDeath();
   if (_addXpOnDeath) _experienceManager->AddPointsOnEnemyDeath(GetPosition(), _color);
-  // Before the formation hears of it, since that may begin this enemy's next life.
-  SwitchCollider(false);
   DiedEvent()(*this);
   _eventManager->RaiseEvent(GameEventType::EnemyKilled);
+  SwitchCollider(false);
 }
 
 void EnemyStackHealth::EmitDeathParticle() {
