@@ -1,0 +1,290 @@
+#include "engine/graphics/Camera.h"
+#include "engine/ui/FlyingParticles.h"
+#include "engine/ui/Pointer.h"
+#include "foundation/currencies/CurrencyManager.h"
+#include "run/core/GameClock.h"
+#include "run/core/IExperienceManager.h"
+#include "run/core/Player.h"
+#include "run/core/Screens.h"
+#include "run/hud/HudRun.h"
+#include "run/hud/MultiplicatorSliderUI.h"
+#include "run/weapons/Weapon.h"
+#include "support/AllocationCounter.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+using namespace run;
+using namespace support;
+using enum GameEventType;
+
+void Kill(const RunDriver& game, int times) {
+  for (int i = 0; i < times; ++i) game.Raise(EnemyKilled);
+}
+
+TEST(Hud, TheHintStaysUntilTheFirstTouchAndOnlyButtonsTakeTheFinger) {
+  RunDriver game;
+  EXPECT_TRUE(game.IsShown("Hud/Hint"));
+  game.Picture("hud_hint");
+  game.Start();
+  EXPECT_FALSE(game.IsShown("Hud/Hint"));
+
+  for (Graphic* graphic : game.Find("Hud").GetAllInChildren<Graphic>(Inactive::Include)) {
+    for (GameObject* object = &graphic->Owner(); !object->IsActive(); object = object->Parent()) object->SetActive(true);
+  }
+  game.Step();
+  for (Graphic* graphic : game.Find("Hud").GetAllInChildren<Graphic>()) {
+    const bool isOnButton = graphic->Owner().GetInParents<Button>() != nullptr;
+    EXPECT_EQ(IsOverInterface(RectTransform::Of(graphic->Owner()).ScreenCenter()), isOnButton) << graphic->Owner().Path();
+  }
+}
+
+TEST(Hud, AFrameInWhichNothingChangesAllocatesNothing) {
+  RunDriver game(QuietRun(R"({"_hasEndTimer": true, "_endTimerStartDelay": 0, "_indicationType": "Pinata"})"));
+  game.Start();
+  game.Lift();
+  game.Run(3);
+  Kill(game, 3);
+  game.Run(0.5);
+
+  const AllocationCounter allocations;
+  game.Step(60);
+  EXPECT_EQ(allocations.Count(), 0);
+}
+
+TEST(Hud, FlyInsStartWhereTheThingIsDrawnAndKeepTheirCount) {
+  RunDriver game(QuietRun());
+  const auto& coins = game.Find<FlyingParticles>("CoinFlight");
+  const Vec3 place(1, 0, 2);
+  game.Service<ICoinParticlesManager>().Play(place, 30);
+  EXPECT_LT(Distance(RectTransform::Of(coins.Owner()).ScreenCenter(), Camera::Main()->WorldToScreen(place)), 1);
+  game.Service<ICoinParticlesManager>().PlayUI({100, 200, 0});
+  EXPECT_EQ(coins.ParticleCount(), 60);
+
+  const Color red{1, 0, 0, 1};
+  game.Service<IXpParticlesManager>().Play(place, red, 4);
+  EXPECT_EQ(game.Find<FlyingParticles>("XpFlight").ParticleCount(), 4);
+  EXPECT_EQ(game.Find<FlyingParticles>("XpFlight").Color(), red);
+}
+
+TEST(Hud, AStreakShowsFromTheSecondKillAndWaitsOutAJump) {
+  RunDriver game(QuietRun());
+  Object listener;
+  std::vector<int> counts;
+  game.Service<IKillStreakCounter>().CounterIncreased().Subscribe(&listener, [&](int count) { counts.push_back(count); });
+  Kill(game, 1);
+  game.RunGameTime(1.5);
+  EXPECT_FALSE(game.IsShown("Streak/Counter"));
+  Kill(game, 1);
+  game.RunGameTime(1.5);
+  Kill(game, 1);
+  EXPECT_EQ(game.TextOf("Streak/Kills"), "3x");
+
+  Reactive<bool>& isJumping = game.Service<GameplayProperties>().IsPlayerJumping();
+  isJumping.SetValue(true);
+  game.RunGameTime(0.5);
+  isJumping.SetValue(false);
+  game.RunGameTime(1.9);
+  EXPECT_TRUE(game.IsShown("Streak/Counter"));
+  game.RunGameTime(0.2);
+  EXPECT_FALSE(game.IsShown("Streak/Counter"));
+
+  Kill(game, 4);
+  EXPECT_EQ(counts, (std::vector{3, 3, 4}));
+}
+
+TEST(Hud, AStreakRewardIsPaidASecondLaterOrAsTheRunEnds) {
+  RunDriver game(QuietRun());
+  game.Start();
+  Kill(game, 10);
+  game.RunGameTime(0.9);
+  EXPECT_EQ(game.TextOf("Streak/Reward/Title"), "10x Streak");
+  EXPECT_EQ(game.TextOf("Streak/Reward/Prize"), "5");
+  EXPECT_EQ(GainedCoins(game), 0);
+  game.RunGameTime(0.3);
+  EXPECT_EQ(GainedCoins(game), 5);
+  game.Picture("hud_streak");
+
+  Kill(game, 15);
+  game.Raise(PostBossMinigameEnded);
+  EXPECT_EQ(GainedCoins(game), 5 + 10 + 250);
+}
+
+TEST(Hud, HeartsFollowTheHealthAndLostOnesLinger) {
+  RunDriver game(QuietRun());
+  IPlayerHealth& health = game.Service<IPlayerHealth>();
+  const GameObject& hearts = game.Find("Hud/Hearts");
+  const int full = health.CurrentHealth();
+  EXPECT_EQ(hearts.ChildCount(), full);
+
+  game.Start();
+  health.TakeDamage(1);
+  game.Run(0.2);
+  EXPECT_EQ(hearts.ChildCount(), full);
+  game.Picture("hud_hurt");
+  health.AddHealthPoints(2);
+  EXPECT_EQ(hearts.ChildCount(), full + 2);
+  game.Run(0.4);
+  EXPECT_EQ(hearts.ChildCount(), full + 1);
+}
+
+TEST(Hud, TheCoinsAreTheBalanceAndTheGains) {
+  RunDriver::Setup setup = QuietRun();
+  setup.prepareSave = [] { CurrencyManager::GetCurrency(kCoinsId)->SetValue(1000); };
+  RunDriver game(setup);
+  game.Service<IRewardsInventory>().AddMoney(40);
+  game.Run(1);
+  EXPECT_EQ(game.TextOf("Hud/Coins"), "1040");
+}
+
+TEST(Hud, TheExperienceBarHoldsFullUntilTheLevelIsApplied) {
+  RunDriver game({.sections = "{}"});
+  game.Start();
+  IExperienceManager& experience = game.Service<IExperienceManager>();
+  const auto& bar = game.Find<Slider>("Hud/Experience");
+  const auto firstThreshold = static_cast<float>(experience.PointsToNextLevel());
+  experience.AddPointsOnEnemyDeath({0, 0, 0}, kWhite);
+  game.Until("the bar to move", [&] { return bar.Value() > 0; });
+
+  GameClock::Pause();
+  const float held = bar.Value();
+  game.Run(0.5);
+  EXPECT_EQ(bar.Value(), held);
+  GameClock::Resume();
+  game.RunGameTime(1);
+  EXPECT_NEAR(bar.Value(), static_cast<float>(experience.CurrentPoints()), 0.1);
+
+  experience.ForceLevelUp();
+  game.Run(1.5);
+  EXPECT_GT(bar.NormalizedValue(), 0.95);
+  EXPECT_EQ(bar.MaxValue(), firstThreshold);
+  EXPECT_EQ(game.TextOf("Hud/Level"), "2");
+  experience.ApplyLevelUp();
+  EXPECT_EQ(bar.Value(), 0);
+  EXPECT_GT(bar.MaxValue(), firstThreshold);
+}
+
+TEST(Hud, TheProgressBarCountsOnlyTheSectionsThatShowIt) {
+  // Each ends as its one formation appears, two units in.
+  const auto section = [](bool isShown) {
+    return fmt::format(R"({{"_toDisplayProgress": {}, "_duration": 4, "_toSpawnPickables": false, "_layoutsSettings": [
+      {{"TimeSinceStartToSpawn": 2, "LayoutPrefab": "templates/formations/CoinLine", "ChildAmount": 1}}]}})", isShown);
+  };
+  RunDriver game(QuietRun(fmt::format("{}, {}, {}, {{}}", section(true), section(false), section(true))));
+  const auto& bar = game.Find<Slider>("Progress/Bar");
+  EXPECT_EQ(bar.MaxValue(), 300);
+  EXPECT_TRUE(game.IsShown("Mark3"));
+  EXPECT_FALSE(game.IsShown("Mark4"));
+  EXPECT_EQ(game.Find("Mark3").LocalPosition().x, RectTransform::Of(bar.Owner()).Width());
+
+  game.Start();
+  for (const int started : {2, 3}) {
+    game.UntilEvent(SectionStarted, 5, started);
+    game.RunGameTime(1);
+    EXPECT_NEAR(bar.Value(), started == 2 ? 100 : 135, 2);
+  }
+}
+
+TEST(Hud, WeaponWidgetsShowShotsAndReloadAndStandStillInAPause) {
+  RunDriver game(QuietRun());
+  game.Start();
+  IPlayerWeaponsManager& weapons = game.Service<IPlayerWeaponsManager>();
+  weapons.AddWeapon(WeaponType::Rocket);
+  const GameObject& widgets = game.Find("Hud/Cooldowns");
+  ASSERT_EQ(widgets.ChildCount(), 2);
+  const Weapon& rocket = *weapons.GetWeapon(WeaponType::Rocket);
+  game.Until("the reload", [&] { return rocket.IsOnCooldown(); });
+  EXPECT_EQ(widgets.Child(0).GetInChildren<Text>()->Value(), "1");
+  EXPECT_EQ(widgets.Child(1).GetInChildren<Text>()->Value(), "");
+
+  game.RunGameTime(rocket.CooldownDuration() / 2);
+  GameClock::Pause();
+  game.Run(1);
+  EXPECT_NEAR(widgets.Child(1).Find("Fill")->Get<Image>()->FillAmount(), 0.5, 0.05);
+}
+
+TEST(Hud, TheSuperBarIsReadyOnlyWhileTheWeaponCanFire) {
+  RunDriver game(QuietRun());
+  game.Start();
+  IPlayerWeaponsManager& weapons = game.Service<IPlayerWeaponsManager>();
+  game.Run(weapons.GetSuperWeapon()->CooldownDuration() / 2);
+  EXPECT_NEAR(BarShare(game, "Super/Bar"), 0.5, 0.05);
+  EXPECT_FALSE(game.IsShown("Super/Ready"));
+  game.Until("the charge", [&] { return game.IsShown("Super/Ready"); });
+
+  for (const bool isDisabled : {true, false}) {
+    weapons.IsWeaponsDisabled().SetValue(isDisabled);
+    EXPECT_EQ(game.IsShown("Super/Ready"), !isDisabled);
+  }
+  game.Lift();
+  game.Until("the shot", [&] { return !game.IsShown("Super/Ready"); }, 2);
+  EXPECT_LT(BarShare(game, "Super/Bar"), 0.05);
+}
+
+TEST(Hud, PowerUpBarsRunOutWithTheirPowerUps) {
+  struct Case {
+    GameEventType start, end;
+    std::string bar;
+  };
+  RunDriver game(QuietRun());
+  game.Start();
+  for (const Case& each : {Case{FrenzyStart, FrenzyEnd, "FrenzyBar"}, Case{StarRushStart, StarRushEnd, "StarRushBar"}}) {
+    const auto& fill = game.Find<Image>(each.bar + "/Fill");
+    game.Raise(each.start);
+    game.RunGameTime(1);
+    game.Picture("hud_" + each.bar);
+    game.Raise(each.start);
+    EXPECT_EQ(fill.FillAmount(), 1);
+    game.Until("the bar to drain", [&] { return fill.FillAmount() < 0.02; }, 20);
+    EXPECT_TRUE(game.IsShown(each.bar));
+    game.UntilEvent(each.end, 0.5);
+    EXPECT_FALSE(game.IsShown(each.bar));
+  }
+}
+
+TEST(Hud, EverythingAtOnceStillFits) {
+  RunDriver::Setup setup;
+  setup.content = {*QuietRun().content.find("data/run/ExperienceSettings")};
+  setup.prepareSave = [] { CurrencyManager::GetCurrency(kCoinsId)->SetValue(123456); };
+  RunDriver game(setup);
+  game.Start();
+  game.Service<IPlayerHealth>().AddHealthPoints(5);
+  for (const WeaponType type : {WeaponType::Kunai, WeaponType::Uzi, WeaponType::Boomerang}) {
+    game.Service<IPlayerWeaponsManager>().AddWeapon(type);
+  }
+  game.RunGameTime(7);
+  game.Raise(FrenzyStart);
+  Kill(game, 25);
+  game.RunGameTime(0.5);
+  game.Picture("hud_busy");
+  EXPECT_GT(RectTransform::Of(game.Find("Super/Bar")).Width(), 280);
+}
+
+TEST(MultiplierSlider, SwingsAlongItsArcAndStopsOnASectionOrOnNone) {
+  Sandbox sandbox;
+  auto& slider = sandbox.Spawn<MultiplicatorSliderUI>(R"({
+    "extends": "templates/kit/Canvas",
+    "MultiplicatorSliderUI": {
+      "_handle": "Needle", "_posStart": [-200, 0], "_posEnd": [200, 0], "_curveHeight": 50,
+      "_sections": [{"End": 0.3, "Value": 2}, {"Start": 0.7, "End": 1, "Value": 3}]
+    },
+    "children": {"Needle": {"RectTransform": {"_size": 40}}}
+  })");
+  slider.Stop();
+  EXPECT_EQ(slider.CurrentSection(), nullptr);
+  slider.Resume();
+
+  sandbox.Until("the middle", [&] { return slider.GetCurrentValue() > 0.49; });
+  const GameObject& needle = sandbox.Find("Needle");
+  EXPECT_LT(Distance(Vec2(needle.LocalPosition()), Vec2(0, 50)), 8);
+  EXPECT_NEAR(EulerAngles(needle.LocalRotation()).z, 22.5, 3);
+  EXPECT_EQ(slider.CurrentSection()->Value, 2);
+
+  sandbox.Run(0.4);
+  slider.Stop();
+  sandbox.Run(1);
+  EXPECT_EQ(slider.CurrentSection()->Value, 3);
+  EXPECT_NEAR(slider.GetCurrentValue(), 0.9, 0.03);
+}
+
+}  // namespace
