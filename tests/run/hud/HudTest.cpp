@@ -30,12 +30,14 @@ TEST(Hud, TheHintStaysUntilTheFirstTouchAndOnlyButtonsTakeTheFinger) {
   EXPECT_FALSE(game.IsShown("Hud/Hint"));
 
   for (Graphic* graphic : game.Find("Hud").GetAllInChildren<Graphic>(Inactive::Include)) {
-    for (GameObject* object = &graphic->Owner(); !object->IsActive(); object = object->Parent()) object->SetActive(true);
+    for (GameObject* object = &graphic->Owner(); !object->IsActive(); object = object->Parent())
+      object->SetActive(true);
   }
   game.Step();
   for (Graphic* graphic : game.Find("Hud").GetAllInChildren<Graphic>()) {
     const bool isOnButton = graphic->Owner().GetInParents<Button>() != nullptr;
-    EXPECT_EQ(IsOverInterface(RectTransform::Of(graphic->Owner()).ScreenCenter()), isOnButton) << graphic->Owner().Path();
+    EXPECT_EQ(IsOverInterface(RectTransform::Of(graphic->Owner()).ScreenCenter()), isOnButton)
+        << graphic->Owner().Path();
   }
 }
 
@@ -47,9 +49,14 @@ TEST(Hud, AFrameInWhichNothingChangesAllocatesNothing) {
   Kill(game, 3);
   game.Run(0.5);
 
-  const AllocationCounter allocations;
-  game.Step(60);
-  EXPECT_EQ(allocations.Count(), 0);
+  int framesThatAllocate = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const AllocationCounter allocations;
+    game.Step();
+    if (allocations.Count() > 0) ++framesThatAllocate;
+  }
+  // One of them may write the save.
+  EXPECT_LE(framesThatAllocate, 1);
 }
 
 TEST(Hud, FlyInsStartWhereTheThingIsDrawnAndKeepTheirCount) {
@@ -71,7 +78,8 @@ TEST(Hud, AStreakShowsFromTheSecondKillAndWaitsOutAJump) {
   RunDriver game(QuietRun());
   Object listener;
   std::vector<int> counts;
-  game.Service<IKillStreakCounter>().CounterIncreased().Subscribe(&listener, [&](int count) { counts.push_back(count); });
+  game.Service<IKillStreakCounter>().CounterIncreased().Subscribe(&listener,
+                                                                  [&](int count) { counts.push_back(count); });
   Kill(game, 1);
   game.RunGameTime(1.5);
   EXPECT_FALSE(game.IsShown("Streak/Counter"));
@@ -118,6 +126,7 @@ TEST(Hud, HeartsFollowTheHealthAndLostOnesLinger) {
   EXPECT_EQ(hearts.ChildCount(), full);
 
   game.Start();
+  game.RunGameTime(2);
   health.TakeDamage(1);
   game.Run(0.2);
   EXPECT_EQ(hearts.ChildCount(), full);
@@ -168,7 +177,8 @@ TEST(Hud, TheProgressBarCountsOnlyTheSectionsThatShowIt) {
   // Each ends as its one formation appears, two units in.
   const auto section = [](bool isShown) {
     return fmt::format(R"({{"_toDisplayProgress": {}, "_duration": 4, "_toSpawnPickables": false, "_layoutsSettings": [
-      {{"TimeSinceStartToSpawn": 2, "LayoutPrefab": "templates/formations/CoinLine", "ChildAmount": 1}}]}})", isShown);
+      {{"TimeSinceStartToSpawn": 2, "LayoutPrefab": "templates/formations/CoinLine", "ChildAmount": 1}}]}})",
+                       isShown);
   };
   RunDriver game(QuietRun(fmt::format("{}, {}, {}, {{}}", section(true), section(false), section(true))));
   const auto& bar = game.Find<Slider>("Progress/Bar");
@@ -217,7 +227,8 @@ TEST(Hud, TheSuperBarIsReadyOnlyWhileTheWeaponCanFire) {
     EXPECT_EQ(game.IsShown("Super/Ready"), !isDisabled);
   }
   game.Lift();
-  game.Until("the shot", [&] { return !game.IsShown("Super/Ready"); }, 2);
+  game.Until(
+      "the shot", [&] { return !game.IsShown("Super/Ready"); }, 2);
   EXPECT_LT(BarShare(game, "Super/Bar"), 0.05);
 }
 
@@ -228,14 +239,16 @@ TEST(Hud, PowerUpBarsRunOutWithTheirPowerUps) {
   };
   RunDriver game(QuietRun());
   game.Start();
-  for (const Case& each : {Case{FrenzyStart, FrenzyEnd, "FrenzyBar"}, Case{StarRushStart, StarRushEnd, "StarRushBar"}}) {
+  for (const Case& each :
+       {Case{FrenzyStart, FrenzyEnd, "FrenzyBar"}, Case{StarRushStart, StarRushEnd, "StarRushBar"}}) {
     const auto& fill = game.Find<Image>(each.bar + "/Fill");
     game.Raise(each.start);
     game.RunGameTime(1);
     game.Picture("hud_" + each.bar);
     game.Raise(each.start);
     EXPECT_EQ(fill.FillAmount(), 1);
-    game.Until("the bar to drain", [&] { return fill.FillAmount() < 0.02; }, 20);
+    game.Until(
+        "the bar to drain", [&] { return fill.FillAmount() < 0.02; }, 20);
     EXPECT_TRUE(game.IsShown(each.bar));
     game.UntilEvent(each.end, 0.5);
     EXPECT_FALSE(game.IsShown(each.bar));

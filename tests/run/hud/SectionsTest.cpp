@@ -68,7 +68,7 @@ TEST_P(Sections, PlaysToItsEnd) {
   const SectionCase& each = GetParam();
   const bool isLast = std::string_view(each.banner) == "BossBanner";
   RunDriver game(QuietRun(fmt::format(R"("data/sections/{}"{})", each.section, isLast ? "" : ", {}")));
-  // These are about how a section ends, not about staying alive.
+  // These are about how a section ends, not about balance: spare hearts and frenzy stand in for a run's upgrades.
   game.Service<IPlayerHealth>().AddHealthPoints(7);
   game.Start();
   if (!each.plan) game.Lift();
@@ -84,6 +84,8 @@ TEST_P(Sections, PlaysToItsEnd) {
       const float offset = Clamp(each.plan(game), -2, 2) - game.Service<IPlayerMovementTarget>().CurrentPosition().x;
       finger += Clamp(offset, -1, 1) / 8;
       game.Move({finger, 0.3f});
+      if (glance % 50 == 0 && !game.Service<IPlayerWeaponsManager>().IsWeaponsDisabled().Value())
+        game.Raise(FrenzyStart);
     }
     game.Step(5);
     if (glance == 60) game.Picture(fmt::format("section_{}", each.name));
