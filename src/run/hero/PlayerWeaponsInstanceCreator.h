@@ -38,7 +38,7 @@ class PlayerWeaponsInstanceCreator final : public Component, public IPlayerWeapo
   Ref<GameObject> _parentWeapons;
   Injected<ISettingsManager> _settingsManager;
   Injected<IWeaponDatabase> _weaponDatabase;
-  Lazy<IRandomUpgradesScreen> _randomUpgradesScreen;
+  Injected<IRandomUpgradesScreen> _randomUpgradesScreen;
   Injected<IGameEventManager> _eventManager;
   Injected<GameplayProperties> _gameplayProperties;
   Injected<ISectionManager> _sectionManager;

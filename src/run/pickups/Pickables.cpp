@@ -45,7 +45,7 @@ class PickableSuperCharge final : public PickableItem {
 class PickableXp final : public PickableItem {
   void OnPickup() override { _experienceManager->AddPointsOnEnemyDeath(Vec3(0), kWhite); }
 
-  Lazy<IExperienceManager> _experienceManager;
+  Injected<IExperienceManager> _experienceManager;
 
   REFLECT(PickableXp, PickableItem, _experienceManager)
 };
@@ -68,14 +68,14 @@ class PickableCoin final : public PickableItem {
     const auto prize = static_cast<float>(_settingsManager->GetCurrentLevelMetaData().MoneyReward);
     const int amount = std::max(1, CeilToInt(_valueMultiplier * prize));
     _rewardsInventory->AddMoney(amount);
-    if (_coinParticlesManager) _coinParticlesManager->Play(Owner().Position(), amount == 1 ? 1 : _particleCount);
+    _coinParticlesManager->Play(Owner().Position(), amount == 1 ? 1 : _particleCount);
     _soundManager->PlaySound(_soundType);
   }
 
   float _valueMultiplier = 0.1f;
   int _particleCount = 4;
   GameSoundType _soundType = GameSoundType::CoinPickup;
-  Lazy<ICoinParticlesManager> _coinParticlesManager;
+  Injected<ICoinParticlesManager> _coinParticlesManager;
   Injected<IRewardsInventory> _rewardsInventory;
   Injected<ISettingsManager> _settingsManager;
   Injected<ISoundManager> _soundManager;

@@ -62,7 +62,7 @@ void Weapon::SetUpFireTrigger() {
 
 bool Weapon::CanAttack() const {
   if (_isAttacking || _isOnCooldown || _weaponManager->IsWeaponsDisabled().Value()) return false;
-  return _triggerType != WeaponTriggerType::OnFingerRelease || !_randomUpgradesScreen || !_randomUpgradesScreen->IsOpenOrJustClosed();
+  return _triggerType != WeaponTriggerType::OnFingerRelease || !_randomUpgradesScreen->IsOpenOrJustClosed();
 }
 
 void Weapon::TryAttack() {

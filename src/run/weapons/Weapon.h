@@ -82,7 +82,7 @@ class Weapon : public GameClockListener {
   Injected<IPlayerWeaponsManager> _weaponManager;
   Injected<ISoundManager> _soundManager;
   Injected<IInputDetector> _inputDetector;
-  Lazy<IRandomUpgradesScreen> _randomUpgradesScreen;
+  Injected<IRandomUpgradesScreen> _randomUpgradesScreen;
   Injected<IGameEventManager> _eventManager;
 
   ProjectileDamage _damageData;

@@ -3,6 +3,7 @@
 #include "progress/heroes/PlayerCharacterDataSO.h"
 #include "run/core/Player.h"
 #include "run/weapons/Weapon.h"
+#include "support/Bot.h"
 #include "support/Run.h"
 
 namespace run {
@@ -32,6 +33,17 @@ TEST(Hero, EachOneCarriesTheWeaponsThatTheMenuShows) {
     run.Step(5);
     run.Picture(fmt::format("hero-{}", kind.name));
   }
+}
+
+TEST(Hero, MayStartUnarmedAndChooseAWeapon) {
+  support::Run run({.sections = "{}", .content = {{"templates/heroes/Square", R"({"extends": "templates/heroes/Circle",
+      "PlayerWeaponsInstanceCreator": {"_toChooseInitialWeapon": true, "_maxWeapons": 1}})"}}});
+  const IPlayerWeaponsManager& weapons = run.Service<IPlayerWeaponsManager>();
+  EXPECT_TRUE(weapons.GetAllWeapons().empty());
+  EXPECT_FALSE(weapons.IsReachedMaxWeapons());
+  run.Raise(PickupSuperCharge);
+  support::Bot(run).PlayUntil("the first card", [&] { return run.CountOf(UpgradeAdded) == 1; }, 10);
+  EXPECT_TRUE(weapons.IsReachedMaxWeapons());
 }
 
 TEST(Hero, FollowsTheFingerEquallyFarOnEveryScreenAndStaysOnTheRoad) {
@@ -149,6 +161,8 @@ TEST(Hero, JumpsOutOfReachHangsUnderAPauseAndComesBackToItsLine) {
   const Reactive<bool>& isDisarmed = run.Service<IPlayerWeaponsManager>().IsWeaponsDisabled();
   run.Start();
   run.RunGameTime(1);
+  const GameObject& rock = run.Spawn(R"({"extends": "templates/enemies/obstacles/Rock", "position": [1.2, 0, -0.4],
+                                         "EnemyNonStackHealth": {"_isHealthMaxHits": false}})");
   run.Service<IPlayerJump>().Jump();
   run.RunGameTime(0.5f);
   run.Service<IPlayerJump>().Jump();
@@ -161,9 +175,11 @@ TEST(Hero, JumpsOutOfReachHangsUnderAPauseAndComesBackToItsLine) {
   EXPECT_GT(inTheAir.y, 1);
   run.Run(2);
   EXPECT_EQ(run.Find("Square/Figure").Position(), inTheAir);
+  EXPECT_TRUE(rock.IsActive());
   GameClock::Resume();
 
   run.RunGameTime(0.7f);
+  EXPECT_FALSE(rock.IsActive());
   EXPECT_FALSE(isDisarmed.Value());
   run.RunGameTime(1.3f);
   EXPECT_NEAR(Distance(run.Find("Square/Figure").Position(), Vec3(0, 0, -2)), 0, 0.001f);

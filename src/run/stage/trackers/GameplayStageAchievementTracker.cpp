@@ -18,7 +18,7 @@ const StageData* FindStage(int index) {
 
 GameplayStageAchievementTracker::GameplayStageAchievementTracker(IGameEventManager& eventManager,
                                                                  IKillCounter& killCounter,
-                                                                 IUpgradesCounter& upgradesCounter,
+                                                                 IUpgradesCounter& upgradesCounter, IKillStreakCounter& killStreakCounter,
                                                                  IRewardsInventory& rewardsInventory,
                                                                  Container& container)
     : _killCounter(killCounter),
@@ -35,9 +35,7 @@ GameplayStageAchievementTracker::GameplayStageAchievementTracker(IGameEventManag
   eventManager.RegisterListener(GameEventType::PlayerTakenDamage, this, [this] { _isPlayerGotHit = true; });
   eventManager.RegisterListener(GameEventType::SuperWeaponAttackStarted, this, [this] { ++_superWeaponCounter; });
   eventManager.RegisterListener(GameEventType::StageEnded, this, &GameplayStageAchievementTracker::OnGameEnd);
-  if (auto* streaks = container.TryResolve<IKillStreakCounter>()) {
-    streaks->CounterIncreased().Subscribe(this, &GameplayStageAchievementTracker::OnStreakGrown);
-  }
+  killStreakCounter.CounterIncreased().Subscribe(this, &GameplayStageAchievementTracker::OnStreakGrown);
 }
 
 void GameplayStageAchievementTracker::OnStreakGrown(int count) {

@@ -5,6 +5,7 @@
 #include "run/core/IUpgradeManager.h"
 #include "run/core/Player.h"
 #include "run/core/RunState.h"
+#include "run/core/Screens.h"
 
 namespace run {
 
@@ -13,7 +14,7 @@ namespace run {
 class GameplayStageAchievementTracker final : public Object {
  public:
   GameplayStageAchievementTracker(IGameEventManager& eventManager, IKillCounter& killCounter,
-                                  IUpgradesCounter& upgradesCounter, IRewardsInventory& rewardsInventory,
+                                  IUpgradesCounter& upgradesCounter, IKillStreakCounter& killStreakCounter, IRewardsInventory& rewardsInventory,
                                   Container& container);
 
  private:
