@@ -24,15 +24,17 @@ TEST(Bot, WinsTheFirstStageFromAnEmptySaveAndTheRewardsOutliveARestart) {
   run.Until("the way back", [] { return !Scenes::IsLoaded(kGameScene); });
   run.Restart();
   EXPECT_EQ(GameData::Stage_Current(), 1);
-  EXPECT_GE(COINS, gained);
+  EXPECT_GE(CurrencyManager::GetCurrency("currency.coins")->GetValue(), gained);
   EXPECT_TRUE(GameData::IsStageAchievementDone(0, 0));
 }
 
 TEST(Bot, DodgesWhatCannotBeShot) {
-  support::Run run({.sections = R"({"_endCondition": "AllLayoutsDisabled", "_toSpawnPickables": false, "_layoutsSettings": [
+  support::Run run(
+      {.sections = R"({"_endCondition": "AllLayoutsDisabled", "_toSpawnPickables": false, "_layoutsSettings": [
       {"LayoutPrefab": "templates/formations/SpikeGap", "SpawnOffset": [1.2, 0, 0]},
       {"LayoutPrefab": "templates/formations/SpikeGap", "SpawnOffset": [-1.2, 0, 0], "TimeSinceStartToSpawn": 4}]}, {})"});
-  support::Bot(run).PlayUntil("the next section", [&] { return run.CountOf(SectionEnded) == 1; }, 30);
+  support::Bot(run).PlayUntil(
+      "the next section", [&] { return run.CountOf(SectionEnded) == 1; }, 30);
   EXPECT_EQ(run.CountOf(PlayerTakenDamage), 0);
 }
 
