@@ -26,8 +26,10 @@ struct StageData {
   const Sprite* Icon = nullptr;
   const Sound* Audio = nullptr;
   std::vector<StageMilestoneData> Milestones;
+  /// Only marks it so in the hub.
+  bool IsHardLevel = false;
 
-  REFLECT_RECORD(StageData, Id, Title, Icon, Audio, Milestones)
+  REFLECT_RECORD(StageData, Id, Title, Icon, Audio, Milestones, IsHardLevel)
 };
 
 /// The list of stages, and what the summary after a run pays.

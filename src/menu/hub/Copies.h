@@ -1,0 +1,13 @@
+#pragma once
+
+#include "menu/Menu.h"
+
+namespace menu {
+
+/// Switches off a template that lies among its copies, and removes everything else under its parent.
+void ClearCopies(GameObject& original);
+
+/// A new, active copy at the end of the template's parent.
+GameObject& AddCopy(const GameObject& original);
+
+}  // namespace menu
