@@ -12,6 +12,7 @@ class IExperienceManager {
   virtual int CurrentPoints() const = 0;
   virtual int CurrentLevel() const = 0;
   virtual int PointsToNextLevel() const = 0;
+  virtual bool IsLevelUpPending() const = 0;
 
   /// Points that did not bring a level.
   virtual Signal<>& PointsAdded() = 0;

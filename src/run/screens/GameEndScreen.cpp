@@ -64,7 +64,7 @@ void GameEndScreen::CreateCardDisplays() {
     display.Init(*weapon, amount);
     _cardDisplays.emplace_back(&display);
   }
-  _parentCards->SetActive(!_cardDisplays.empty());
+  if (_cardsArea) _cardsArea->SetActive(!_cardDisplays.empty());
 }
 
 void GameEndScreen::Show() {

@@ -48,6 +48,8 @@ class GameEndScreen : public Component, public virtual IGameEndScreen {
   Ref<RewardCounter> _rewardHeroShards;
   Ref<RewardCounter> _displayKillCounter;
   Ref<GameObject> _parentCards;
+  /// Gives up its room when no cards were gained.
+  Ref<GameObject> _cardsArea;
   Template<CardRewardDisplay> _prefabCardDisplay;
   float _delayShowCards = 0.3f;
   float _delayBetweenCards = 0.1f;
@@ -66,8 +68,8 @@ class GameEndScreen : public Component, public virtual IGameEndScreen {
   RemoteConfig<EndScreenRewardMultiplierConfig> _endScreenRewardMultiplier;
 
   REFLECT(GameEndScreen, Component, _delayShow, _rewardCurrency, _rewardGems, _rewardHeroShards, _displayKillCounter,
-          _parentCards, _prefabCardDisplay, _delayShowCards, _delayBetweenCards, _buttonMultiply, _txtRewardMultiplier,
-          _killCounter, _rewardsInventory, _sectionManager, Continue, WatchRv)
+          _parentCards, _cardsArea, _prefabCardDisplay, _delayShowCards, _delayBetweenCards, _buttonMultiply,
+          _txtRewardMultiplier, _killCounter, _rewardsInventory, _sectionManager, Continue, WatchRv)
 };
 
 class WinScreen final : public GameEndScreen, public IWinScreen {

@@ -1,5 +1,6 @@
 #include "run/screens/RandomUpgradesScreen.h"
 
+#include "engine/ui/Text.h"
 #include "foundation/app/HapticsManager.h"
 #include "foundation/helpers/BetterRandom.h"
 #include "foundation/publisher/AdUtils.h"
@@ -30,6 +31,7 @@ void RandomUpgradesScreen::Show() {
   Deal();
   if (_dealt.empty()) return Hide();
   _isUpgradeSelected = false;
+  _txtTitle->SetText(_experienceManager->IsLevelUpPending() ? "LEVEL UP!" : "POWER UP!");
   ScreenOpened();
   BaseGameScreen::Show();
 }

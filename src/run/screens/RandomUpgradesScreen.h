@@ -6,6 +6,10 @@
 #include "run/screens/BaseGameScreen.h"
 #include "run/screens/RemoteConfigs.h"
 
+namespace engine {
+class Text;
+}
+
 namespace run {
 
 class RandomUpgradeButton;
@@ -46,6 +50,7 @@ class RandomUpgradesScreen final : public BaseGameScreen, public IRandomUpgrades
   void StartHide();
 
   std::vector<Ref<RandomUpgradeButton>> _buttons;
+  Ref<Text> _txtTitle;
   float _delayShow = 1;
   float _delayHide = 1;
   float _inputGracePeriodOnClose = 1;
@@ -66,7 +71,7 @@ class RandomUpgradesScreen final : public BaseGameScreen, public IRandomUpgrades
   JobHandle _closing;
   std::optional<double> _closeTime;
 
-  REFLECT(RandomUpgradesScreen, BaseGameScreen, ScreenOpened, ScreenClosed, _buttons, _delayShow, _delayHide,
+  REFLECT(RandomUpgradesScreen, BaseGameScreen, ScreenOpened, ScreenClosed, _buttons, _txtTitle, _delayShow, _delayHide,
           _inputGracePeriodOnClose, _btnClaimAll, _hideUnselectedUpgradesAfterSelect, _upgradeManager,
           _experienceManager, _soundManager, Reroll, WatchRvToClaimAll)
 };

@@ -21,6 +21,7 @@ class ExperienceManager final : public Object, public IExperienceManager {
 
   int CurrentPoints() const override { return _currentPoints; }
   int CurrentLevel() const override { return _currentLevel; }
+  bool IsLevelUpPending() const override { return _isWaitingToLevelUp; }
   int PointsToNextLevel() const override { return GetPointsToLevel(_currentLevel); }
   /// What it takes to leave `level`; never more than the cap.
   int GetPointsToLevel(int level) const;

@@ -41,6 +41,7 @@ TEST(UpgradeChoice, ALevelUpPausesTheRunForOneCard) {
   run.LevelUp();
   run.Picture("upgrade-choice");
   EXPECT_TRUE(GameClock::IsPaused());
+  EXPECT_EQ(run.TextOf("UpgradeScreen/Title"), "LEVEL UP!");
   EXPECT_FALSE(run.IsShown("TakeAll"));
   const RandomUpgradeSO* offer = run.Find<RandomUpgradeButton>("Card2").Data();
   EXPECT_EQ(run.TextOf("Card2/Name"), offer->DisplayTitle());

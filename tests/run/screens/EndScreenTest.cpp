@@ -1,0 +1,152 @@
+#include "foundation/publisher/standin/StandInPublisher.h"
+#include "progress/gamedata/GameData.h"
+#include "progress/weapons/WeaponDataSO.h"
+#include "run/core/Player.h"
+#include "run/core/Settings.h"
+#include "run/screens/CardRewardDisplay.h"
+#include "run/screens/GameEndScreen.h"
+#include "support/Run.h"
+
+namespace run {
+namespace {
+
+using Amounts = std::array<int, 3>;
+
+Amounts Balances() {
+  return {GameData::Currency_Coins()->GetStoredValue(), GameData::Currency_Gems()->GetStoredValue(),
+          GameData::Currency_Hero()->GetStoredValue()};
+}
+
+const WeaponDataSO& Weapon(WeaponType type) { return *WeaponDataSO::NaiveGetWeaponData(type); }
+
+/// Those in hand and those spent on levels.
+int CardsEver(WeaponType type) {
+  int cards = Weapon(type).GetCurrentCardsAmount();
+  for (int level = 0; level < Weapon(type).GetCurrentLevel(); ++level) {
+    cards += Weapon(type).UpgradeLevels()[level].CardsRequiredToLvlUp;
+  }
+  return cards;
+}
+
+/// A run with nothing in the bank that, once won, has earned 120 coins, 3 gems, 5 shards and 7 rocket cards.
+struct Ending : support::Run {
+  explicit Ending(int stage) : support::Run({.stage = stage, .sections = R"({"_duration": 10})"}) {
+    for (Currency* currency : {GameData::Currency_Coins(), GameData::Currency_Gems(), GameData::Currency_Hero()}) {
+      currency->SetValue(0);
+    }
+    Start();
+    Lift();
+  }
+
+  IRewardsInventory& Gains() const { return Service<IRewardsInventory>(); }
+  void Win() {
+    Gains().AddMoney(120 - Service<ISettingsManager>().GetCurrentLevelMetaData().MoneyReward);
+    Gains().AddSkillTree(3);
+    Gains().AddHeroShards(5);
+    Gains().AddCards(WeaponType::Rocket, 7);
+    Raise(GameEventType::PostBossMinigameEnded);
+    Until("the win screen", [&] { return IsShown("WinScreen"); });
+  }
+  void TapOnceShown(std::string_view button) {
+    Until(button, [&] { return IsShown(button); });
+    Tap(button);
+  }
+};
+
+TEST(EndScreen, AWinIsCreditedReportedAndThereAfterARestart) {
+  Ending run(0);
+  run.Win();
+  run.Run(3);
+  run.Picture("win-first");
+  EXPECT_EQ(run.TextOf("WinScreen/Coins/Amount"), "120");
+  EXPECT_FALSE(run.IsShown("WinScreen/Multiply"));
+  EXPECT_EQ(CardsEver(WeaponType::Rocket), 7);
+  EXPECT_EQ(Balances(), Amounts({0, 0, 0}));
+  EXPECT_TRUE(run.Analytics("interstitial").empty());
+
+  run.Tap("WinScreen/Continue");
+  run.Find<WinScreen>().Continue();
+  run.Restart();
+  EXPECT_EQ(Balances(), Amounts({120, 3, 5}));
+  EXPECT_EQ(CardsEver(WeaponType::Rocket), 7);
+  EXPECT_EQ(GameData::GetAchievementsQuestValues().GetOr("CoinsEarned"), 120);
+  EXPECT_EQ(GameData::Stage_Current(), 1);
+  EXPECT_EQ(GameData::GetStageAttempts(0), 1);
+  EXPECT_EQ(GameData::GetStageAttempts(1), 0);
+}
+
+TEST(EndScreen, AVideoMultipliesAllButTheCards) {
+  Ending run(3);
+  const WeaponDataSO& maxed = Weapon(WeaponType::Kunai);
+  maxed.SetLevel(Count(maxed.UpgradeLevels()) - 1);
+  for (const WeaponType type : WeaponDataSO::SIDE_WEAPONS) run.Gains().AddCards(type, 2);
+  run.Win();
+  EXPECT_EQ(run.Analytics("interstitial").size(), 1u);
+  run.Run(3);
+  run.Picture("win");
+  EXPECT_EQ(run.TextOf("WinScreen/Factor"), "1.5x");
+  EXPECT_EQ(Count(run.Find("WinScreen").GetAllInChildren<CardRewardDisplay>()),
+            run.Gains().GetGainedCards().Count() - 1);
+  const int cards = run.Gains().GetGainedCards().At(WeaponType::Rocket);
+
+  run.Tap("WinScreen/Multiply");
+  run.SkipVideo();
+  EXPECT_EQ(Balances(), Amounts({0, 0, 0}));
+  run.Tap("WinScreen/Multiply");
+  run.WatchVideo();
+  EXPECT_EQ(Balances(), Amounts({180, 4, 8}));
+  EXPECT_EQ(CardsEver(WeaponType::Rocket), cards);
+  run.WaitForFade();
+  EXPECT_FALSE(Scenes::Find(kGameScene));
+}
+
+TEST(EndScreen, AVideoAnsweredAfterLeavingCreditsNothingMore) {
+  Ending run(1);
+  StandInPublisher::Shared().videoFaults.answerDelay = 0.2f;
+  run.Win();
+  run.TapOnceShown("WinScreen/Multiply");
+  run.Until("the video's end", [&] { return !run.IsVideoShowing(); });
+  run.Find<WinScreen>().Continue();
+  run.Run(1);
+  EXPECT_EQ(Balances(), Amounts({120, 3, 5}));
+  EXPECT_EQ(GameData::Stage_Current(), 2);
+}
+
+TEST(EndScreen, CardsNotYetRevealedAreCreditedOnLeaving) {
+  Ending run(0);
+  run.Win();
+  ASSERT_EQ(CardsEver(WeaponType::Rocket), 0);
+  run.Find<WinScreen>().Continue();
+  EXPECT_EQ(CardsEver(WeaponType::Rocket), 7);
+  run.WaitForFade();
+  EXPECT_EQ(CardsEver(WeaponType::Rocket), 7);
+}
+
+TEST(EndScreen, ALossPaysForTheShareOfTheStageThatWasReached) {
+  Ending run(1);
+  run.RunGameTime(3);
+  run.Service<IPlayerHealth>().TakeDamage(99);
+  run.TapOnceShown("ReviveScreen/Skip");
+  run.Until("the lose screen", [&] { return run.IsShown("LoseScreen"); });
+  run.Run(3);
+  run.Picture("lose");
+  const float reached = run.Service<ISectionManager>().GetCurrentProgression();
+  const int coins = run.Gains().GetGainedMoney();
+  ASSERT_GT(coins, 0);
+  ASSERT_LT(reached, 1);
+  EXPECT_EQ(run.TextOf("LoseScreen/Subtitle"), fmt::format("Reached {}%", static_cast<int>(reached * 100)));
+
+  run.Tap("LoseScreen/Continue");
+  EXPECT_EQ(Balances(), Amounts({coins, 0, 0}));
+  EXPECT_EQ(GameData::Stage_Current(), 1);
+  EXPECT_EQ(GameData::GetStageAttempts(1), 1);
+}
+
+TEST(EndScreen, TheMultiplierIsCutToOneDecimal) {
+  const std::pair<float, const char*> cases[] = {
+      {1.5f, "1.5x"}, {2, "2x"}, {1.99f, "1.9x"}, {2.04f, "2x"}, {1.3f, "1.3x"}};
+  for (const auto& [multiplier, label] : cases) EXPECT_EQ(FormatMultiply(multiplier), label);
+}
+
+}  // namespace
+}  // namespace run
