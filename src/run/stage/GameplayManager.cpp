@@ -105,7 +105,7 @@ void GameplayManager::OnStackRushEnded() {
 }
 
 void GameplayManager::ContinueAfterStackRush(int section) {
-  const bool isUnderPopup = _screenManager && _screenManager->IsPausingGame();
+  const bool isUnderPopup = _screenManager->IsPausingGame();
   if (!isUnderPopup && !_isFinished) GameClock::Resume();
   EndSection(section);
 }
@@ -136,7 +136,7 @@ void GameplayManager::DecideLoss() {
   if (_isFinished) return;
   if (std::exchange(_reviveScreenUsed, true)) {
     EndRun(false);
-  } else if (_reviveScreen) {
+  } else {
     _reviveScreen->StartShow();
   }
 }
@@ -151,8 +151,11 @@ void GameplayManager::EndRun(bool isWon) {
   _eventManager->RaiseEvent(StageEnded);
   _eventManager->RaiseEvent(isWon ? GameWon : GameLost);
   RunAnalytics::ReportEnd(isWon, score);
-  if (isWon && _winScreen) _winScreen->StartShow();
-  if (!isWon && _loseScreen) _loseScreen->StartShow();
+  if (isWon) {
+    _winScreen->StartShow();
+  } else {
+    _loseScreen->StartShow();
+  }
 }
 
 void GameplayManager::GiveRewards(float ratio) {

@@ -77,10 +77,10 @@ class GameplayManager final : public Component,
   Injected<IInputDetector> _inputDetector;
   Injected<IPostBossMinigameManager> _postBossMinigameManager;
   Injected<ILanesManager> _laneManager;
-  Lazy<IScreenManager> _screenManager;
-  Lazy<IWinScreen> _winScreen;
-  Lazy<ILoseScreen> _loseScreen;
-  Lazy<IReviveScreen> _reviveScreen;
+  Injected<IScreenManager> _screenManager;
+  Injected<IWinScreen> _winScreen;
+  Injected<ILoseScreen> _loseScreen;
+  Injected<IReviveScreen> _reviveScreen;
 
   std::vector<const SectionLayoutSO*> _sections;
   /// Answers for the current section of a stage that has none.

@@ -45,7 +45,7 @@ class InteractableHealthGate final : public InteractableGate {
 class InteractableUpgradeGate final : public InteractableGate {
   void ApplyInteractionAction() override;
 
-  Lazy<IRandomUpgradesScreen> _upgradesScreen;
+  Injected<IRandomUpgradesScreen> _upgradesScreen;
 
   REFLECT(InteractableUpgradeGate, InteractableGate, _upgradesScreen)
 };
