@@ -99,9 +99,9 @@ class GameSceneInstaller final : public Installer {
   Ref<TimeScaleController> _timeScaleController;
 
   REFLECT(GameSceneInstaller, Installer, _settingsManager, _playerDpsManager, _stackPool, _enemyPool, _pickablePool,
-          _fillerPool, _killStreakDisplay, _coinParticlesManager, _xpParticlesManager, _randomUpgradesScreen, _reviveScreen, _winScreen, _loseScreen, _soundManager, _inputDetector,
-          _lanesManager, _playerMovementTarget, _playerSpawner, _postBossMinigameManager, _gameplayManager,
-          _timeScaleController)
+          _fillerPool, _killStreakDisplay, _coinParticlesManager, _xpParticlesManager, _randomUpgradesScreen,
+          _reviveScreen, _winScreen, _loseScreen, _soundManager, _inputDetector, _lanesManager, _playerMovementTarget,
+          _playerSpawner, _postBossMinigameManager, _gameplayManager, _timeScaleController)
 };
 
 REGISTER(GameSceneInstaller)

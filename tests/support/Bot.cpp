@@ -47,7 +47,8 @@ Bot::Bot(Driver& driver, std::uint64_t seed)
 }
 
 bool Bot::PlayRun(double limitSeconds) {
-  PlayUntil("the end of the run", [this] { return _outcome.isWon.has_value(); }, limitSeconds);
+  PlayUntil(
+      "the end of the run", [this] { return _outcome.isWon.has_value(); }, limitSeconds);
   if (_fingerX) Lift();
   _driver.Until("the end screen", [] { return Scenes::FindComponent<GameEndScreen>() != nullptr; });
   return *_outcome.isWon;
@@ -83,7 +84,8 @@ void Bot::Steer() {
     if (_random.Value() < kChanceOfLapse) _distractedUntil = Now() + _random.Range(0.4f, 1.f);
     const Vec3 hero = _services->Resolve<IPlayerHealth>().CurrentPosition();
     const SectionLayoutSO& section = _services->Resolve<ISectionManager>().GetCurrentSectionData();
-    const bot::Footing footing{{hero.x, hero.z}, kAimedShare * _services->Resolve<IDpsManager>().GetDps(),
+    const bot::Footing footing{{hero.x, hero.z},
+                               kAimedShare * _services->Resolve<IDpsManager>().GetDps(),
                                section.IndicationType() == SectionIndicationType::StackRush};
     const bot::Plan plan = bot::ChoosePlace(*glance, static_cast<float>(Now() - glance->time), footing);
     _goalX = Clamp(plan.x + _random.Range(-kSlip, kSlip), -2, 2);

@@ -41,7 +41,8 @@ void Driver::Picture(std::string_view name) {
     device.SetScreen(shape.size, shape.notch, shape.homeBar);
     Step(kFramesToSettle, 0);
     const std::string path = fmt::format("{}/{}_{}.png", folder, name, shape.suffix);
-    if (!(std::ofstream(path, std::ios::binary) << Look().EncodePng())) throw std::runtime_error("cannot write " + path);
+    if (!(std::ofstream(path, std::ios::binary) << Look().EncodePng()))
+      throw std::runtime_error("cannot write " + path);
   }
   device.SetSurface(screen);
   Step(kFramesToSettle, 0);

@@ -106,7 +106,8 @@ class PickableHeroShard final : public PickableItem {
 class PickableWeapon final : public PickableItem {
   void OnEnable() override {
     PickableItem::OnEnable();
-    if (const WeaponDataSO* data = _weaponDatabase->GetWeaponData(_weaponType)) _spriteRenderer->SetSprite(data->Icon());
+    if (const WeaponDataSO* data = _weaponDatabase->GetWeaponData(_weaponType))
+      _spriteRenderer->SetSprite(data->Icon());
   }
 
   void OnPickup() override {

@@ -17,7 +17,8 @@ Places ChoosePlaces(const SectionLayoutSO& section) {
     (place.ForceSpawn ? chosen : optional).push_back(&place);
   }
   const int room = Clamp(section.PickablesAmountToSpawn().GetRandomValue() - Count(chosen), 0, Count(optional));
-  for (const PickableSpawnSettings* place : BetterRandom::RandomElements(optional, room, false)) chosen.push_back(place);
+  for (const PickableSpawnSettings* place : BetterRandom::RandomElements(optional, room, false))
+    chosen.push_back(place);
   return chosen;
 }
 
@@ -40,7 +41,8 @@ class PresetPickablesSpawner final : public Component {
     if (section.PickablesSpawnSettings().empty()) return;
     for (const PickableSpawnSettings* place : ChoosePlaces(section)) {
       const bool hasOptions = place->SetTypeOptions && !place->PickableOptions.empty();
-      const PickableType type = BetterRandom::RandomElement(hasOptions ? place->PickableOptions : _defaultPickableTypes);
+      const PickableType type =
+          BetterRandom::RandomElement(hasOptions ? place->PickableOptions : _defaultPickableTypes);
       _spawnedPickables.Spawn(*_pickablePool, type, place->Position + _spawnPosition, _lanesManager->LaneNormal());
     }
   }

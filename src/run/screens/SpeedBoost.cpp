@@ -15,7 +15,8 @@ void SpeedBoostScreen::BuyBoost() {
 }
 
 void SpeedBoostHudButton::OnStart() {
-  _timeScaleController->IsBoostActive().Subscribe(this, [this](bool isOn) { _txtDisplay->SetText(isOn ? "x2" : "x1"); });
+  _timeScaleController->IsBoostActive().Subscribe(this,
+                                                  [this](bool isOn) { _txtDisplay->SetText(isOn ? "x2" : "x1"); });
 }
 
 void SpeedBoostHudButton::TryChangeSpeed() {

@@ -37,7 +37,10 @@ TEST_F(Lettering, ReadsTagsAndShowsEverythingElseAsItStands) {
       {"1 < 2 <b> <color=nope> <size=> <sprite=x", "1 < 2 <b> <color=nope> <size=> <sprite=x"},
       {"</color></size>a\r\nb", "a|b"},
       {"Zoë Ł 中 😀", "Zo* * ? ?"},
-      {"a\xff" "b\xe2\x82" "c\xc3", "a?b?c?"},
+      {"a\xff"
+       "b\xe2\x82"
+       "c\xc3",
+       "a?b?c?"},
       {"", ""},
   };
   for (const auto& [text, shown] : cases) {

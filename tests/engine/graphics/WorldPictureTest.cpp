@@ -28,7 +28,8 @@ constexpr const char* kRoad = R"json({"Camera": {}, "children": {
 }})json";
 
 GameObject& AddStack(support::Sandbox& sandbox, Vec2 place, int chips, const char* color) {
-  GameObject& stack = sandbox.Spawn(R"({"SpriteRenderer": {"_sprite": "art/enemies/shadow", "_sortingLayer": "Shadows"}})");
+  GameObject& stack =
+      sandbox.Spawn(R"({"SpriteRenderer": {"_sprite": "art/enemies/shadow", "_sortingLayer": "Shadows"}})");
   stack.SetPosition({place.x, 0, place.y});
   const auto add = [&](int level, const std::string& description) {
     GameObject& piece = sandbox.Spawn(description);
@@ -55,7 +56,8 @@ TEST(WorldPicture, AWholeRoadSceneIsOneDrawCall) {
     if (piece->Layer() == SortingLayer::Things) piece->SetFlash(0.6f);
   }
 
-  GameObject& bullet = sandbox.Spawn(R"({"position": [0, 0, -2.8], "SpriteRenderer": {"_sprite": "art/projectiles/basic"},
+  GameObject& bullet =
+      sandbox.Spawn(R"({"position": [0, 0, -2.8], "SpriteRenderer": {"_sprite": "art/projectiles/basic"},
       "TrailRenderer": {"_color": "gold", "_width": 0.14}})");
   sandbox.Find<ParticleSystem>("Burst").Play();
   for (int i = 0; i < 12; ++i) {

@@ -17,9 +17,8 @@ TEST(Hero, EachOneCarriesTheWeaponsThatTheMenuShows) {
   for (const auto& kind : Enumerators<PlayerCharacterType>()) {
     if (kind.value == PlayerCharacterType::None) continue;
     SCOPED_TRACE(kind.name);
-    support::Run run({.sections = "{}", .prepareSave = [&] {
-                        GameData::SetPlayer_Character(static_cast<int>(kind.value));
-                      }});
+    support::Run run(
+        {.sections = "{}", .prepareSave = [&] { GameData::SetPlayer_Character(static_cast<int>(kind.value)); }});
     const PlayerCharacterDataSO& data = *PlayerCharacterDataSO::GetPlayerCharacterData(kind.value);
     const IPlayerWeaponsManager& weapons = run.Service<IPlayerWeaponsManager>();
     ASSERT_EQ(weapons.GetAllWeapons().size(), 2);
@@ -42,7 +41,8 @@ TEST(Hero, MayStartUnarmedAndChooseAWeapon) {
   EXPECT_TRUE(weapons.GetAllWeapons().empty());
   EXPECT_FALSE(weapons.IsReachedMaxWeapons());
   run.Raise(PickupSuperCharge);
-  support::Bot(run).PlayUntil("the first card", [&] { return run.CountOf(UpgradeAdded) == 1; }, 10);
+  support::Bot(run).PlayUntil(
+      "the first card", [&] { return run.CountOf(UpgradeAdded) == 1; }, 10);
   EXPECT_TRUE(weapons.IsReachedMaxWeapons());
 }
 

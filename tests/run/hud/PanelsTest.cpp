@@ -10,8 +10,10 @@ using namespace run;
 using namespace support;
 using enum GameEventType;
 
-constexpr const char* kEmptyRush = R"({"_indicationType": "StackRush", "_hasEndTimer": true, "_toSpawnPickables": false})";
-constexpr const char* kLoneBoss = R"({"_indicationType": "Boss", "_endCondition": "ByScript", "_toSpawnPickables": false,
+constexpr const char* kEmptyRush =
+    R"({"_indicationType": "StackRush", "_hasEndTimer": true, "_toSpawnPickables": false})";
+constexpr const char* kLoneBoss =
+    R"({"_indicationType": "Boss", "_endCondition": "ByScript", "_toSpawnPickables": false,
   "_isPlayerInvulnerable": true, "_layoutsSettings": [{"LayoutPrefab": "templates/formations/bosses/Crab",
   "MovementType": "Static", "OverrideAutoBalance": true, "UseBossHealth": true}]})";
 

@@ -21,7 +21,8 @@ GameObject& Put(support::Run& run, PickableType type, Vec3 position) {
 
 void Take(support::Run& run, PickableType type) {
   const GameObject& pickable = Put(run, type, kHeroPlace);
-  run.Until("it to go back to its pool", [&] { return !pickable.IsActive(); }, 1);
+  run.Until(
+      "it to go back to its pool", [&] { return !pickable.IsActive(); }, 1);
 }
 
 std::vector<PickableItem*> OnTheRoad(support::Run& run) {
@@ -43,7 +44,8 @@ TEST(Pickables, EachKindActsOnce) {
   Take(run, PickableType::HeroShard);
   EXPECT_EQ(rewards.GetGainedHeroShards(), 1);
   Take(run, PickableType::Xp);
-  run.Until("experience", [&] { return run.Service<IExperienceManager>().CurrentPoints() > 0; }, 3);
+  run.Until(
+      "experience", [&] { return run.Service<IExperienceManager>().CurrentPoints() > 0; }, 3);
   Take(run, PickableType::Frenzy);
   EXPECT_EQ(run.CountOf(FrenzyStart), 1);
   Take(run, PickableType::StarRush);

@@ -24,7 +24,8 @@ TEST(SpecialSections, AStackRushIsWonByHoldingTheStacksOff) {
   bot.PlayUntil("the thick of it", [] { return GameClock::CurrentGameTime() > 9; });
   run.Raise(FrenzyStart);
   run.Picture("section-stack-rush");
-  bot.PlayUntil("the next section", [&] { return run.CountOf(SectionEnded) == 1; }, 40);
+  bot.PlayUntil(
+      "the next section", [&] { return run.CountOf(SectionEnded) == 1; }, 40);
   EXPECT_EQ(run.CountOf(StackRushStarted), 1);
   EXPECT_EQ(run.CountOf(StackRushSucceed), 1);
   EXPECT_EQ(run.CountOf(StackRushFailed), 0);
@@ -65,7 +66,8 @@ TEST(SpecialSections, TheSlingshotThrowsOnceAndHandsTheHeroBack) {
   run.Picture("section-slingshot");
 
   run.Lift();
-  run.Until("the far right", [&] { return HeroPosition(run).z > 3.5f && HeroPosition(run).x > 1.4f; }, 1);
+  run.Until(
+      "the far right", [&] { return HeroPosition(run).z > 3.5f && HeroPosition(run).x > 1.4f; }, 1);
   run.UntilEvent(SectionEnded);
   run.Drag({0.5f, 0.3f}, {0.3f, 0.3f});
   run.Run(0.5);
@@ -75,7 +77,8 @@ TEST(SpecialSections, TheSlingshotThrowsOnceAndHandsTheHeroBack) {
 TEST(SpecialSections, AWellAimedSlingshotSweepsUpItsColumn) {
   support::Run run(Playing("Slingshot"));
   support::Bot bot(run);
-  bot.PlayUntil("the far end", [&] { return HeroPosition(run).z > 3.6f; }, 10);
+  bot.PlayUntil(
+      "the far end", [&] { return HeroPosition(run).z > 3.6f; }, 10);
   run.Run(0.6);
   EXPECT_EQ(run.Find("Slingshot/Column").GetInChildren<IInteractable>(), nullptr);
   EXPECT_GT(run.Service<IRewardsInventory>().GetGainedMoney(), 0);
@@ -84,9 +87,11 @@ TEST(SpecialSections, AWellAimedSlingshotSweepsUpItsColumn) {
 TEST(SpecialSections, TrampolinesCarryTheHeroOverTheFences) {
   support::Run run(Playing("Trampolines"));
   support::Bot bot(run);
-  bot.PlayUntil("the top of a jump", [&] { return run.Find("Square/Figure").Position().y > 1.45f; }, 15);
+  bot.PlayUntil(
+      "the top of a jump", [&] { return run.Find("Square/Figure").Position().y > 1.45f; }, 15);
   run.Picture("section-trampoline");
-  bot.PlayUntil("the next section", [&] { return run.CountOf(SectionEnded) == 1; }, 60);
+  bot.PlayUntil(
+      "the next section", [&] { return run.CountOf(SectionEnded) == 1; }, 60);
   EXPECT_EQ(run.CountOf(PlayerTakenDamage), 0);
   EXPECT_NEAR(HeroPosition(run).z, -2, 0.001f);
 }

@@ -74,7 +74,8 @@ TEST(Trackers, EachMilestoneIsJudgedByItsOwnGoal) {
   };
   std::string milestones;
   for (const auto& one : cases) {
-    milestones += fmt::format(R"({}{{"AchievementType": "{}", {}}})", milestones.empty() ? "" : ",", one.type, one.goal);
+    milestones +=
+        fmt::format(R"({}{{"AchievementType": "{}", {}}})", milestones.empty() ? "" : ",", one.type, one.goal);
   }
   support::Run run(WithMilestones(milestones));
   run.Start();

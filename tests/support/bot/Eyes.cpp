@@ -81,8 +81,9 @@ Glance Eyes::Look(double now, Container& services) const {
   const Vec3 low = Camera::Main()->ViewportToWorld({0, 0});
   const Vec3 high = Camera::Main()->ViewportToWorld({1, 1});
   std::array<Collider*, 160> found;
-  const int count = Physics::OverlapBox((low + high) / 2.f, (high - low) / 2.f, kNoRotation,
-                                        layers::Mask(layers::kDamageable, layers::kInteractable, layers::kGates), found);
+  const int count =
+      Physics::OverlapBox((low + high) / 2.f, (high - low) / 2.f, kNoRotation,
+                          layers::Mask(layers::kDamageable, layers::kInteractable, layers::kGates), found);
   const bool isStarRush = services.Resolve<IPlayerStates>().IsStarRushActivated();
   const Weapon* superWeapon = services.Resolve<IPlayerWeaponsManager>().GetSuperWeapon();
 

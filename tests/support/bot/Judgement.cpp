@@ -38,9 +38,8 @@ std::vector<Thing> Anticipate(const Glance& glance, float age, float heroZ) {
     if (ahead > contact) thing.arrival = thing.velocity.y < -0.05f ? (ahead - contact) / -thing.velocity.y : kNever;
     things.push_back(thing);
   }
-  std::stable_sort(things.begin(), things.end(), [](const Thing& a, const Thing& b) {
-    return a.position.y - a.reach.y < b.position.y - b.reach.y;
-  });
+  std::stable_sort(things.begin(), things.end(),
+                   [](const Thing& a, const Thing& b) { return a.position.y - a.reach.y < b.position.y - b.reach.y; });
   return things;
 }
 

@@ -16,11 +16,9 @@ const StageData* FindStage(int index) {
 
 }  // namespace
 
-GameplayStageAchievementTracker::GameplayStageAchievementTracker(IGameEventManager& eventManager,
-                                                                 IKillCounter& killCounter,
-                                                                 IUpgradesCounter& upgradesCounter, IKillStreakCounter& killStreakCounter,
-                                                                 IRewardsInventory& rewardsInventory,
-                                                                 Container& container)
+GameplayStageAchievementTracker::GameplayStageAchievementTracker(
+    IGameEventManager& eventManager, IKillCounter& killCounter, IUpgradesCounter& upgradesCounter,
+    IKillStreakCounter& killStreakCounter, IRewardsInventory& rewardsInventory, Container& container)
     : _killCounter(killCounter),
       _upgradesCounter(upgradesCounter),
       _rewardsInventory(rewardsInventory),
@@ -53,16 +51,26 @@ void GameplayStageAchievementTracker::OnGameEnd() {
 bool GameplayStageAchievementTracker::IsReached(const AchievementData& achievement) const {
   const StageData::StageMilestoneData& milestone = *achievement.Milestone;
   switch (milestone.AchievementType) {
-    case StageAchievementType::None: return false;
-    case StageAchievementType::KillXPercent: return RoundToInt(_killCounter.GetKillPercent() * 100) >= milestone.ValueX;
-    case StageAchievementType::CompleteWithoutHit: return !_isPlayerGotHit;
-    case StageAchievementType::CompleteWithWeapon: return OwnsWeapon(milestone.WeaponKey);
-    case StageAchievementType::ReachXProjectileAmount: return AnyWeaponFires(milestone.ValueX);
-    case StageAchievementType::UpgradeXAmount: return _upgradesCounter.GetUpgradesAmount() >= milestone.ValueX;
-    case StageAchievementType::UseSuperWeaponXTimes: return _superWeaponCounter >= milestone.ValueX;
-    case StageAchievementType::ReachXCombo: return achievement.StreaksAtGoal > 0;
-    case StageAchievementType::ReachXComboYTimes: return achievement.StreaksAtGoal >= milestone.ValueY;
-    case StageAchievementType::EarnXCoins: return _rewardsInventory.GetGainedMoney() >= milestone.ValueX;
+    case StageAchievementType::None:
+      return false;
+    case StageAchievementType::KillXPercent:
+      return RoundToInt(_killCounter.GetKillPercent() * 100) >= milestone.ValueX;
+    case StageAchievementType::CompleteWithoutHit:
+      return !_isPlayerGotHit;
+    case StageAchievementType::CompleteWithWeapon:
+      return OwnsWeapon(milestone.WeaponKey);
+    case StageAchievementType::ReachXProjectileAmount:
+      return AnyWeaponFires(milestone.ValueX);
+    case StageAchievementType::UpgradeXAmount:
+      return _upgradesCounter.GetUpgradesAmount() >= milestone.ValueX;
+    case StageAchievementType::UseSuperWeaponXTimes:
+      return _superWeaponCounter >= milestone.ValueX;
+    case StageAchievementType::ReachXCombo:
+      return achievement.StreaksAtGoal > 0;
+    case StageAchievementType::ReachXComboYTimes:
+      return achievement.StreaksAtGoal >= milestone.ValueY;
+    case StageAchievementType::EarnXCoins:
+      return _rewardsInventory.GetGainedMoney() >= milestone.ValueX;
   }
   return false;
 }

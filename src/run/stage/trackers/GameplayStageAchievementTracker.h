@@ -14,8 +14,8 @@ namespace run {
 class GameplayStageAchievementTracker final : public Object {
  public:
   GameplayStageAchievementTracker(IGameEventManager& eventManager, IKillCounter& killCounter,
-                                  IUpgradesCounter& upgradesCounter, IKillStreakCounter& killStreakCounter, IRewardsInventory& rewardsInventory,
-                                  Container& container);
+                                  IUpgradesCounter& upgradesCounter, IKillStreakCounter& killStreakCounter,
+                                  IRewardsInventory& rewardsInventory, Container& container);
 
  private:
   struct AchievementData {
