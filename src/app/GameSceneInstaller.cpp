@@ -49,25 +49,25 @@ class GameSceneInstaller final : public Installer {
     container.Bind<ICoinParticlesManager>(*_coinParticlesManager);
     container.Bind<IXpParticlesManager>(*_xpParticlesManager);
 
-    container.BindEager<GameScreensManager, IScreenManager>();
-    container.Bind<IRandomUpgradesScreen>(*_randomUpgradesScreen);
-    container.Bind<IReviveScreen>(*_reviveScreen);
-    container.Bind<IWinScreen>(*_winScreen);
-    container.Bind<ILoseScreen>(*_loseScreen);
-
     container.Bind<ISoundManager>(*_soundManager);
     container.Bind<IInputDetector>(*_inputDetector);
     container.Bind<ILanesManager>(*_lanesManager);
     container.Bind<IPlayerMovementTarget>(*_playerMovementTarget);
     container.Bind<IPlayerSpawner>(*_playerSpawner);
 
+    container.BindEager<GameplayQuestTracker>();
+    container.BindEager<GameplayStageAchievementTracker>();
     container.Bind<IPostBossMinigameManager>(*_postBossMinigameManager);
     container.Bind<IPlayerStates, ISectionManager, IKillCounter, IRewardsInventory>(*_gameplayManager);
     container.BindEager<SectionTimer, ISectionTimer>();
     container.BindSingle<BossContainer>();
     container.Bind<ITimeScaleController>(*_timeScaleController);
-    container.BindEager<GameplayQuestTracker>();
-    container.BindEager<GameplayStageAchievementTracker>();
+
+    container.BindEager<GameScreensManager, IScreenManager>();
+    container.Bind<IRandomUpgradesScreen>(*_randomUpgradesScreen);
+    container.Bind<IReviveScreen>(*_reviveScreen);
+    container.Bind<IWinScreen>(*_winScreen);
+    container.Bind<ILoseScreen>(*_loseScreen);
   }
 
  private:

@@ -40,7 +40,8 @@ class RunDriver : public Game {
   /// Waits for that much game time, which is slower than the driver's and stops under popups.
   void RunGameTime(float seconds);
 
-  /// Everything that the bus has carried, in order.
+  /// Everything that the bus has carried, in order. An event that a listener raises comes before the one that it
+  /// answers.
   const std::vector<run::GameEventType>& Events() const { return _log->events; }
   int CountOf(run::GameEventType event) const;
   /// Waits until the event has come that many times in the run.

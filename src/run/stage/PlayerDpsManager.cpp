@@ -25,7 +25,7 @@ float DpsOf(const WeaponDataSO& weapon) {
 REGISTER(PlayerDpsManager)
 
 void PlayerDpsManager::OnStart() {
-  if (_upgradeManager) _upgradeManager->UpgradeAdded().Subscribe(this, &PlayerDpsManager::OnUpgradeAdded);
+  _upgradeManager->UpgradeAdded().Subscribe(this, &PlayerDpsManager::OnUpgradeAdded);
   _eventManager->RegisterListener(GameEventType::PlayerSpawned, this, &PlayerDpsManager::OnPlayerSpawned);
 }
 

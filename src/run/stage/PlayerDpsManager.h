@@ -35,7 +35,7 @@ class PlayerDpsManager final : public Component, public IDpsManager {
   Injected<ISettingsManager> _settingsManager;
   Injected<IWeaponDatabase> _weaponDatabase;
   Lazy<IPlayerWeaponsManager> _playerWeapons;
-  Lazy<IUpgradeManager> _upgradeManager;
+  Injected<IUpgradeManager> _upgradeManager;
   Injected<IGameEventManager> _eventManager;
 
   OrderedMap<WeaponType, float> _weaponsDps;
