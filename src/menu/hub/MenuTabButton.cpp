@@ -1,0 +1,78 @@
+#include "menu/hub/MenuTabButton.h"
+
+#include "engine/animation/SpringScale.h"
+#include "engine/ui/Ui.h"
+#include "progress/features/FeaturesSettings.h"
+#include "progress/gamedata/GameData.h"
+#include "progress/skills/SkillTreeManager.h"
+
+namespace menu {
+namespace {
+
+constexpr int kCardDrawPrice = 80;
+
+bool CanBuySomething(MenuTabType tab) {
+  if (tab == MenuTabType::Weapons) return GameData::Currency_Coins()->CanAfford(kCardDrawPrice);
+  const SkillTreeManager* tree = SkillTreeManager::Instance();
+  return tab == MenuTabType::SkillTree && tree && tree->IsUpgradeAvailable();
+}
+
+}  // namespace
+
+REGISTER(MenuTabButton)
+
+bool MenuTabButton::IsLocked() const {
+  return _isStartsLocked && !(_isLockedByFeature && FeaturesSettings::CanUseFeature(_lockedFeatureId));
+}
+
+void MenuTabButton::OnStart() {
+  _isLocked = IsLocked();
+  _face->Owner().SetActive(!_isLocked);
+  if (_parentLock) _parentLock->SetActive(_isLocked);
+  if (_button) _button->SetInteractable(!_isLocked);
+  RefreshDot();
+  if (_isLocked) return ShowLockText();
+  if (Currency* currency = WatchedCurrency()) currency->OnValueChanged.Subscribe(this, &MenuTabButton::RefreshDot);
+  // An upgrade is paid for before it is applied, so the balance alone would judge the one just bought.
+  if (SkillTreeManager* tree = SkillTreeManager::Instance()) tree->Upgraded.Subscribe(this, &MenuTabButton::RefreshDot);
+}
+
+void MenuTabButton::OnDisable() {
+  if (Currency* currency = WatchedCurrency()) currency->OnValueChanged.Unsubscribe(this);
+}
+
+void MenuTabButton::ShowLockText() {
+  const bool isListed = _isLockedByFeature && FeaturesSettings::FeatureExists(_lockedFeatureId);
+  const int stage = isListed ? FeaturesSettings::GetFeatureSettings(_lockedFeatureId).Value + 1 : _fakeStageNumber;
+  _txtUnlockedStage->SetText(fmt::format("Stage {}", stage));
+  _txtUnlockedStage->Owner().SetActive(isListed || _toShowFakeStageText);
+}
+
+Currency* MenuTabButton::WatchedCurrency() const {
+  switch (_type) {
+    case MenuTabType::Heroes: return GameData::Currency_Hero();
+    case MenuTabType::Weapons: return GameData::Currency_Coins();
+    case MenuTabType::SkillTree: return GameData::Currency_Gems();
+    default: return nullptr;
+  }
+}
+
+void MenuTabButton::RefreshDot() {
+  if (_objUpgradeAvailableIndication) _objUpgradeAvailableIndication->SetActive(!_isLocked && CanBuySomething(_type));
+}
+
+void MenuTabButton::SetLook(bool isSelected) {
+  const float scale = isSelected ? _scaleOnSelected : 1;
+  _imgBg->SetColor(isSelected ? _bgSelected : _bgUnselected);
+  _imgIcon->SetColor(isSelected ? _iconSelected : _iconUnselected);
+  RectTransform& rect = RectTransform::Of(Owner());
+  rect.SetFlex(scale);
+  rect.SetHeight(_baseHeight * scale);
+  _face->SpringTo(Vec3(scale));
+}
+
+void MenuTabButton::OnClick() {
+  if (!_isLocked) OnClickEvent();
+}
+
+}  // namespace menu
