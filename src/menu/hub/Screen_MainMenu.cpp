@@ -18,6 +18,7 @@
 #include "menu/hub/Popup_StageSummary.h"
 #include "menu/hub/Screen_Stage.h"
 #include "menu/hub/StageList.h"
+#include "progress/features/FeaturesSettings.h"
 
 namespace menu {
 namespace {
@@ -97,7 +98,9 @@ MenuTabType Screen_MainMenu::OpenTab() const {
 
 void Screen_MainMenu::RefreshNewIcons() {
   SetBadge(_rewardNewIcon, HasNews(_popupRewardWeek) || HasNews(_popupRewardMonth));
-  SetBadge(_questsNewIcon, ClaimableTab(_screenQuests) != Focus::None);
+  // Quests count from the first run, but a locked button must not call for a press.
+  SetBadge(_questsNewIcon,
+           FeaturesSettings::CanUseFeature("screen.quests") && ClaimableTab(_screenQuests) != Focus::None);
   SetBadge(_rouletteNewIcon, HasNews(_screenRoulette));
   SetBadge(_passNewIcon, HasNews(_screenPass));
   SetBadge(_skillTreeNewIcon, HasNews(_screenSkillTree));

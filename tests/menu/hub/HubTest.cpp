@@ -1,0 +1,192 @@
+#include "HubFixture.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/Ui.h"
+#include "foundation/app/LevelLoader.h"
+#include "foundation/helpers/DateHelpers.h"
+#include "menu/hub/Screen_MainMenu.h"
+#include "menu/hub/UnlockPopups.h"
+#include "progress/features/FeaturesSettings.h"
+
+namespace {
+
+using namespace menu;
+using namespace support;
+
+int GateOf(std::string_view feature) { return FeaturesSettings::GetFeatureSettings(feature).Value; }
+
+/// The save as a first clear leaves it, with that many stages cleared in all.
+void JustCleared(int stages) {
+  ReachStage(stages);
+  GameData::SetStage_Pending({true, true, true, stages - 1});
+}
+
+constexpr const char* kNoSummaryRewards = R"("GameplayRewards": [], "GameplayOptoinalRewrads": [])";
+
+TEST(Hub, BattleStartsOneRunOfAReachedStage) {
+  HubGame game;
+  game.Run(0.5);
+  game.Picture("hub_fresh");
+  EXPECT_EQ(game.TextOf("Hub/StageNumber"), "STAGE 1");
+  GameData::SetStage_Selected(1);
+  game.Tap("Hub/Battle");
+  EXPECT_FALSE(Scenes::IsLoaded(kGameScene));
+
+  GameData::SetStage_Selected(0);
+  game.Find<Screen_MainMenu>().Button_Battle();
+  game.Find<Screen_MainMenu>().Button_Battle();
+  game.Step();
+  EXPECT_EQ(Scenes::Active().Index(), kGameScene);
+  EXPECT_FALSE(Scenes::IsLoaded(kMenuScene));
+  EXPECT_EQ(GameData::GetDailyQuestValues().GetOr("Battle"), 1);
+}
+
+TEST(Hub, AfterARunComeTheSummaryEachLevelTheWeaponAndTheFeature) {
+  HubGame game(
+      [] {
+        ReachStage(GateOf("screen.quests") - 1);
+        GameData::SetCurrentStageAchievementDone(0);
+        GameData::SetCurrentStageAchievementDone(2);
+        JustCleared(GateOf("screen.quests"));
+        GameData::SetNew_UnlockedId("weapon.Boomerang");
+      },
+      R"("FirstClearFactor": 1, "GameplayOptoinalRewrads": [], "GameplayRewards": [
+          {"Type": "Currency", "Id": "currency.coins", "Amount": 30}, {"Type": "Exp", "Amount": 60}])");
+  ASSERT_EQ(GameData::Player_Level(), 3);
+  game.Run(2);
+  EXPECT_EQ(game.TextOf("Profile/Level"), "1");
+  EXPECT_TRUE(game.IsShown("Star2/Lit"));
+  EXPECT_FALSE(game.IsShown("Star3/Lit"));
+  game.Tap("StatusBar/Gems");
+  game.Dismiss("StageSummaryPopup", "hub_summary");
+
+  for (const char* level : {"2", "3"}) {
+    game.Run(0.4);
+    EXPECT_FALSE(game.IsShown("LevelUpPopup"));
+    game.Run(0.2);
+    EXPECT_EQ(game.TextOf("LevelUpPopup/Level"), level);
+    game.Dismiss("LevelUpPopup", "hub_level_up");
+  }
+  game.Run(0.9);
+  EXPECT_FALSE(game.IsShown("NewWeaponPopup"));
+  game.Run(0.2);
+  EXPECT_EQ(game.TextOf("Profile/Experience"),
+            fmt::format("{}/{}", GameData::Player_Exp(), GameData::GetExpForLevel(4)));
+  EXPECT_FALSE(game.IsShown("QuestsUnlockedPopup"));
+  game.Dismiss("NewWeaponPopup", "hub_new_weapon");
+  EXPECT_EQ(GameData::New_UnlockedWeaponToPick(), "weapon.Boomerang");
+  game.Dismiss("QuestsUnlockedPopup", "hub_unlocked_quests");
+
+  const int coins = Coins();
+  game.Restart();
+  game.EnterMenu();
+  game.Run(2);
+  EXPECT_EQ(Coins(), coins);
+  game.Tap("Hub/Settings");
+  EXPECT_TRUE(game.IsShown("SettingsPopup"));
+}
+
+TEST(Hub, ALevelThatWasNotShownBeforeQuittingStillPaysOnce) {
+  HubGame game([] { GameData::SetPlayer_Level(3); });
+  game.Until("the first level", [&] { return game.IsShown("LevelUpPopup"); });
+  const int firstPrize = Coins();
+  game.Restart();
+  game.EnterMenu();
+  EXPECT_EQ(Coins(), firstPrize);
+  game.Until("the second level", [&] { return game.IsShown("LevelUpPopup"); });
+  EXPECT_EQ(game.TextOf("LevelUpPopup/Level"), "3");
+  EXPECT_GT(Coins(), firstPrize);
+}
+
+TEST(Hub, EachFeatureIsAnnouncedAfterTheClearThatOpensIt) {
+  for (const auto& notice : {std::pair{"screen.skilltree", "SkillsUnlockedPopup"},
+                             {"screen.hero", "HeroesUnlockedPopup"},
+                             {"screen.worlds", "WorldsUnlockedPopup"},
+                             {"world.world2", "NewWorldPopup"}}) {
+    HubGame game([&] { JustCleared(GateOf(notice.first)); }, kNoSummaryRewards);
+    game.Back();
+    game.Dismiss(notice.second, fmt::format("hub_{}", notice.second));
+    game.Tap("Hub/Settings");
+  }
+}
+
+TEST(Hub, AnIdThatNamesNoWeaponLeavesAWaitingOfferAlone) {
+  HubGame game([] {
+    GameData::SetNew_UnlockedWeaponToPick("weapon.Uzi");
+    GameData::SetNew_UnlockedId("screen.quests");
+  });
+  EXPECT_FALSE(game.IsShown("NewWeaponPopup"));
+  EXPECT_EQ(GameData::New_UnlockedId(), "");
+  EXPECT_EQ(GameData::New_UnlockedWeaponToPick(), "weapon.Uzi");
+}
+
+TEST(Hub, TheGeneralNoticeNeedsSomethingToShow) {
+  HubGame game;
+  auto& notice = game.Find<Popup_FeatureUnlock>();
+  notice.Show(nullptr, "");
+  EXPECT_FALSE(notice.IsOpen());
+  notice.Show(GameData::Currency_Hero()->GetIcon(), "Hero shards");
+  game.Dismiss("FeatureUnlockPopup", "hub_notice");
+  EXPECT_FALSE(notice.IsOpen());
+}
+
+TEST(Hub, ThePlayersNameIsShownAsTypedAndStaysInItsPanel) {
+  HubGame game([] { GameData::SetPlayer_Name("A"); });
+  game.Tap("Hub/Profile");
+  game.Tap("ChangeNamePopup/NameField");
+  game.Type("\b<size=900%>WWWWW\n");
+  EXPECT_EQ(GameData::Player_Name(), "<size=900%>WWWWW");
+  EXPECT_FALSE(game.IsShown("ChangeNamePopup"));
+  game.Step();
+  game.Picture("hub_long_name");
+  const auto& name = game.Find<Text>("Hub/Profile/Name");
+  EXPECT_EQ(name.Value(), GameData::Player_Name());
+  EXPECT_LT(name.NaturalHeight(1000), 60);
+  EXPECT_LT(RectTransform::Of(name.Owner()).ScreenRect().Max().x,
+            game.Find<RectTransform>("Hub/Profile/Level").ScreenRect().x);
+}
+
+TEST(Hub, MidnightRollsTheQuestsOverAndKeepsTheReachedStage) {
+  HubGame game([] { ReachStage(3); });
+  EXPECT_EQ(GameData::GetDailyQuestValues().GetOr("ReachedStage"), 4);
+  GameData::AddQuestValue("Battle", 2);
+  const int day = GameData::Day();
+  DateHelpers::SetTimeOffset(TimeSpan::FromDays(1));
+  game.Step(3);
+  EXPECT_EQ(GameData::Day(), day + 1);
+  EXPECT_EQ(GameData::GetDailyQuestValues().GetOr("Battle"), 0);
+  EXPECT_EQ(GameData::GetDailyQuestValues().GetOr("ReachedStage"), 4);
+}
+
+TEST(HubTabs, ALockedTabNamesItsStageAndOpensNothing) {
+  HubGame game([] { ReachStage(GateOf("screen.worlds") - 1); });
+  EXPECT_EQ(game.TextOf("TabBar/Map/Opens"), fmt::format("Stage {}", GateOf("screen.worlds") + 1));
+  game.Tap("TabBar/Map");
+  EXPECT_FALSE(game.IsShown("WorldMapScreen"));
+}
+
+TEST(HubTabs, TheRaisedTabFollowsTheOpenPage) {
+  HubGame game([] { ReachStage(15); });
+  const auto isRaised = [&](const std::string& tab) {
+    return game.Find<RectTransform>("TabBar/" + tab).Height() > 200;
+  };
+  game.Tap("Hub/Island");
+  game.Step();
+  EXPECT_FALSE(game.IsShown("StatusBar/Coins"));
+  game.Tap("TabBar/Map");
+  game.Run(0.6);
+  game.Picture("hub_world_map");
+  EXPECT_FALSE(game.IsShown("StageScreen"));
+  EXPECT_TRUE(game.IsShown("StatusBar/Coins"));
+  EXPECT_TRUE(isRaised("Map"));
+  EXPECT_FALSE(isRaised("Play"));
+  EXPECT_NEAR(game.Find<Image>("WorldMapScreen/Road/Fill").FillAmount(), (0.44f + 0.75f) / 2, 0.001f);
+
+  game.Back();
+  EXPECT_FALSE(game.IsShown("WorldMapScreen"));
+  EXPECT_TRUE(isRaised("Play"));
+  game.Tap("TabBar/Map");
+  game.Tap("TabBar/Play");
+  EXPECT_FALSE(game.IsShown("WorldMapScreen"));
+}
+
+}  // namespace
