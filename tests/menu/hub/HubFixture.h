@@ -23,15 +23,15 @@ class HubGame : public Game {
     EnterMenu();
     Step(2);
   }
-
-  /// Waits for a popup, pictures it if a name is given, and goes on.
-  void Dismiss(const std::string& popup, std::string_view picture = {}) {
-    Until(popup, [&] { return IsShown(popup); });
-    Run(0.9);
-    if (!picture.empty()) Picture(picture);
-    Tap(popup + "/Continue");
-  }
 };
+
+/// Waits for a popup, pictures it if a name is given, and goes on.
+inline void Dismiss(Game& game, const std::string& popup, std::string_view picture = {}) {
+  game.Until(popup, [&] { return game.IsShown(popup); });
+  game.Run(0.9);
+  if (!picture.empty()) game.Picture(picture);
+  game.Tap(popup + "/Continue");
+}
 
 inline void ReachStage(int stage) {
   progress::GameData::SetStage_Current(stage);

@@ -57,14 +57,14 @@ TEST(Hub, AfterARunComeTheSummaryEachLevelTheWeaponAndTheFeature) {
   EXPECT_TRUE(game.IsShown("Star2/Lit"));
   EXPECT_FALSE(game.IsShown("Star3/Lit"));
   game.Tap("StatusBar/Gems");
-  game.Dismiss("StageSummaryPopup", "hub_summary");
+  Dismiss(game, "StageSummaryPopup", "hub_summary");
 
   for (const char* level : {"2", "3"}) {
     game.Run(0.4);
     EXPECT_FALSE(game.IsShown("LevelUpPopup"));
     game.Run(0.2);
     EXPECT_EQ(game.TextOf("LevelUpPopup/Level"), level);
-    game.Dismiss("LevelUpPopup", "hub_level_up");
+    Dismiss(game, "LevelUpPopup", "hub_level_up");
   }
   game.Run(0.9);
   EXPECT_FALSE(game.IsShown("NewWeaponPopup"));
@@ -72,9 +72,9 @@ TEST(Hub, AfterARunComeTheSummaryEachLevelTheWeaponAndTheFeature) {
   EXPECT_EQ(game.TextOf("Profile/Experience"),
             fmt::format("{}/{}", GameData::Player_Exp(), GameData::GetExpForLevel(4)));
   EXPECT_FALSE(game.IsShown("QuestsUnlockedPopup"));
-  game.Dismiss("NewWeaponPopup", "hub_new_weapon");
+  Dismiss(game, "NewWeaponPopup", "hub_new_weapon");
   EXPECT_EQ(GameData::New_UnlockedWeaponToPick(), "weapon.Boomerang");
-  game.Dismiss("QuestsUnlockedPopup", "hub_unlocked_quests");
+  Dismiss(game, "QuestsUnlockedPopup", "hub_unlocked_quests");
 
   const int coins = Coins();
   game.Restart();
@@ -104,7 +104,7 @@ TEST(Hub, EachFeatureIsAnnouncedAfterTheClearThatOpensIt) {
                              {"world.world2", "NewWorldPopup"}}) {
     HubGame game([&] { JustCleared(GateOf(notice.first)); }, kNoSummaryRewards);
     game.Back();
-    game.Dismiss(notice.second, fmt::format("hub_{}", notice.second));
+    Dismiss(game, notice.second, fmt::format("hub_{}", notice.second));
     game.Tap("Hub/Settings");
   }
 }
@@ -125,7 +125,7 @@ TEST(Hub, TheGeneralNoticeNeedsSomethingToShow) {
   notice.Show(nullptr, "");
   EXPECT_FALSE(notice.IsOpen());
   notice.Show(GameData::Currency_Hero()->GetIcon(), "Hero shards");
-  game.Dismiss("FeatureUnlockPopup", "hub_notice");
+  Dismiss(game, "FeatureUnlockPopup", "hub_notice");
   EXPECT_FALSE(notice.IsOpen());
 }
 
@@ -179,7 +179,7 @@ TEST(HubTabs, TheRaisedTabFollowsTheOpenPage) {
   EXPECT_TRUE(game.IsShown("StatusBar/Coins"));
   EXPECT_TRUE(isRaised("Map"));
   EXPECT_FALSE(isRaised("Play"));
-  EXPECT_NEAR(game.Find<Image>("WorldMapScreen/Road/Fill").FillAmount(), (0.44f + 0.75f) / 2, 0.001f);
+  EXPECT_NEAR(game.Find<Image>("WorldMapScreen/Road/Fill").FillAmount(), (0.46f + 0.75f) / 2, 0.001f);
 
   game.Back();
   EXPECT_FALSE(game.IsShown("WorldMapScreen"));

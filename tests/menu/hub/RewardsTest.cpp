@@ -1,3 +1,5 @@
+#include <set>
+
 #include "HubFixture.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Ui.h"
@@ -117,6 +119,17 @@ TEST(HubRewards, ALevelPaysItsListedRewardsOrTheGrowingDefault) {
     game.Find<Popup_LevelUp>().Show(level);
     EXPECT_EQ(Coins() - before, coins) << "level " << level;
     EXPECT_EQ(game.IsShown("LevelUpPopup"), coins > 0);
+  }
+}
+
+TEST(HubRewards, EachRankDrawsOnlyItsOwnGearQualities) {
+  const Game game;
+  const std::pair<const char*, std::set<int>> cases[] = {
+      {"low", {0, 1, 2}}, {"mid", {0, 1, 2, 3}}, {"high", {1, 2, 3}}, {"other", {0}}};
+  for (const auto& [rank, qualities] : cases) {
+    std::set<int> drawn;
+    for (int i = 0; i < 300; ++i) drawn.insert(Popup_Reward::GenerateGearQuality(rank));
+    EXPECT_EQ(drawn, qualities) << rank;
   }
 }
 

@@ -85,7 +85,7 @@ TEST(HubStages, AReachedMilestonePaysOnceEvenIfItWasAddedLater) {
   game.Tap("Hub/Chest1");
   game.Tap("Hub/Chest2");
   game.Tap("Hub/Chest3");
-  game.Dismiss("RewardPopup");
+  Dismiss(game, "RewardPopup");
   game.Tap("Hub/Chest3");
   EXPECT_EQ(claims, (std::vector{std::pair{1, 2}}));
   EXPECT_EQ(Gems(), ListedStages()[1].Milestones[2].Rewards[0].Amount);
