@@ -21,6 +21,15 @@ refuses() {
   [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "${*:2} should say '$1' in one line, but said: $said"
 }
 
+# clicks X Y FILE TEXT: clicks that point of the window until the file in the save folder holds the text.
+clicks() {
+  local deadline=$((SECONDS + 120))
+  until grep -qsF "$4" "data/treadfire/$3"; do
+    ((SECONDS < deadline)) || fail "clicking at $1,$2 never wrote '$4' to $3"
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.2 mouseup 1 sleep 0.5 || fail "the window is gone"
+  done
+}
+
 [[ $("$program" --version) == "Treadfire "[0-9]* ]] || fail "--version gives no version"
 [[ $("$program" --help) == *--save-dir* ]] || fail "--help lists no flags"
 refuses --bogus "$program" --bogus
@@ -36,7 +45,10 @@ game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Treadfire$') || fail "no window opened"
 [[ $(xdotool getwindowgeometry "$window") == *360x720* ]] || fail "the window does not fit the monitor"
 refuses "another copy" "$program" --save-dir data/treadfire
-sleep 2
+# The title starts from a click anywhere, so the place of the terms' button serves for both. Battle comes next, and
+# the same click is the run's first touch.
+clicks 180 476 save.json Game::AgreeToTerms
+clicks 180 580 analytics.jsonl game_started
 xdotool windowsize "$window" 700 500 mousemove --window "$window" 350 100 click 1 sleep 1 || fail "the window is gone"
 
 kill -TERM $game || fail "the game ended by itself"
