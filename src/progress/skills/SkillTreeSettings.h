@@ -29,6 +29,12 @@ class SkillTreeSettings final : public DataAsset {
 
   /// Null if there is none.
   static const SkillTreeSettings* GetFile();
+  /// The keys under which a level's own skill, and one of its row, are saved as bought.
+  static std::string LevelKey(int level);
+  static std::string SkillKey(int level, int skill);
+
+  /// The authored levels, and then generated ones up to ten past the player's level, if there is a default level.
+  std::vector<LevelData> GetLevelsFor(int playerLevel) const;
 
   /// Levels past the list are made from this one, grown by the multiplier.
   LevelData DefaultLevel;
