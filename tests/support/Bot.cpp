@@ -70,6 +70,7 @@ void Bot::Act() {
     _fingerX = 0.5f + target.CurrentPosition().x / kRoadPerScreen;
     return _driver.Press({*_fingerX, kFingerY});
   }
+  if (_isHoldingStill) return _driver.Step();
   if (!target.IsMovementDisabled().Value()) return Steer();
 
   const auto* slingshot = _services->Resolve<ILanesManager>().LaneStatic().GetInChildren<SlingshotController>();

@@ -22,6 +22,9 @@ class Bot {
   /// The seed decides its slips, its lapses and its taste in cards. A finger that is down is lifted first.
   explicit Bot(Driver& driver, std::uint64_t seed = 1);
 
+  /// From now on the finger rests where it is, and lifts only to take cards.
+  void HoldStill() { _isHoldingStill = true; }
+
   /// Plays until the end screen shows, and says whether it won. Throws if the run outlasts the limit.
   bool PlayRun(double limitSeconds = 900);
   /// May leave the finger down. Throws if the run ends, or time runs out, before the condition holds.
@@ -47,6 +50,7 @@ class Bot {
   double _liftedAt = -1;
   double _distractedUntil = 0;
   float _goalX = 0;
+  bool _isHoldingStill = false;
   /// Hears how the run ends.
   struct Outcome : engine::Object {
     std::optional<bool> isWon;

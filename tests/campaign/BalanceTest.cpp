@@ -1,0 +1,108 @@
+// The campaign's balance, measured by the bot. `./check long` and `./check balance` run these on the release build.
+
+#include <gmock/gmock.h>
+
+#include "campaign/RunReport.h"
+#include "campaign/TypicalPlayer.h"
+#include "progress/gamedata/GameData.h"
+#include "progress/heroes/PlayerCharacterDataSO.h"
+#include "support/Bot.h"
+
+namespace campaign {
+namespace {
+
+using namespace progress;
+
+class Balance : public testing::Test {
+  void SetUp() override {
+    if (!std::getenv("TREADFIRE_LONG")) GTEST_SKIP() << "./check long runs this";
+  }
+};
+
+RunReport Play(const support::Run::Setup& setup) {
+  support::Run game(setup);
+  return PlayAndReport(game, setup.seed);
+}
+
+int StillWins(int stage, int seeds) {
+  int wins = 0;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    support::Run game(TypicalRun(stage, seed));
+    support::Bot bot(game, seed);
+    bot.HoldStill();
+    wins += bot.PlayRun();
+  }
+  return wins;
+}
+
+TEST_F(Balance, ANewPlayerWinsTheFirstStage) {
+  int wins = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += Play({.seed = seed}).isWon;
+  fmt::print("| Stage 1, from an empty save: the bot wins {} of 20, and a still finger {}\n", wins, StillWins(1, 20));
+  EXPECT_GE(wins, 18);
+}
+
+TEST_F(Balance, AStillFingerLosesTheFifthStage) {
+  const int losses = 20 - StillWins(5, 20);
+  fmt::print("| Stage 5: a still finger loses {} of 20\n", losses);
+  EXPECT_GT(losses, 10);
+}
+
+TEST_F(Balance, EveryHeroCanWinTheTenthStage) {
+  using enum PlayerCharacterType;
+  for (const PlayerCharacterType hero : {Square, Triangle, Circle, Diamond}) {
+    int wins = 0;
+    for (int seed = 1; seed <= 10; ++seed) {
+      support::Run::Setup setup = TypicalRun(10, seed);
+      setup.prepareSave = [hero] {
+        EquipFor(10);
+        GameData::SetPlayer_Character(static_cast<int>(hero));
+      };
+      wins += Play(setup).isWon;
+    }
+    fmt::print("| Stage 10: {} wins {} of 10\n", EnumName(hero), wins);
+    EXPECT_GT(wins, 0) << EnumName(hero);
+  }
+}
+
+class StageBalance : public Balance, public testing::WithParamInterface<int> {};
+
+/// A player who misses a milestone comes back for it some stages later, so the last tries are stronger.
+TEST_P(StageBalance, LastsItsTimeAndYieldsItsMilestones) {
+  constexpr int kSeeds = 6;
+  constexpr int kMostTries = 40;
+  const int stage = GetParam();
+  std::vector<RunReport> wins;
+  std::array<int, 3> reachedOnTry{};
+  int triesForAll = 0;
+  for (int seed = 1; seed <= kSeeds || (triesForAll == 0 && seed <= kMostTries); ++seed) {
+    support::Run::Setup setup = TypicalRun(stage, seed);
+    if (seed > kSeeds) setup.prepareSave = [stage] { EquipFor(stage + 10); };
+    support::Run game(setup);
+    const RunReport report = PlayAndReport(game, seed);
+    if (report.isWon && seed <= kSeeds) wins.push_back(report);
+    for (int i = 0; i < 3; ++i) {
+      if (reachedOnTry[i] == 0 && GameData::IsStageAchievementDone(stage - 1, i)) reachedOnTry[i] = seed;
+    }
+    if (std::count(reachedOnTry.begin(), reachedOnTry.end(), 0) == 0) triesForAll = seed;
+  }
+  EXPECT_THAT(reachedOnTry, testing::Each(testing::Gt(0)));
+  ASSERT_FALSE(wins.empty());
+
+  const auto mean = [&](auto RunReport::*figure) {
+    double sum = 0;
+    for (const RunReport& win : wins) sum += win.*figure;
+    return sum / Count(wins);
+  };
+  fmt::print("| stage {:2}: wins {}/{}, {:3.0f} s, boss {:2.0f} s, hearts lost {:.1f}, level-ups {:4.1f}, kills {:3.0f}%, "
+             "coins {:4.0f}, milestones by try {}, {}, {}\n",
+             stage, wins.size(), kSeeds, mean(&RunReport::seconds), mean(&RunReport::bossSeconds),
+             mean(&RunReport::heartsLost), mean(&RunReport::levelUps), mean(&RunReport::killPercent),
+             mean(&RunReport::coins), reachedOnTry[0], reachedOnTry[1], reachedOnTry[2]);
+  EXPECT_THAT(mean(&RunReport::seconds), testing::AllOf(testing::Ge(90), testing::Le(180)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, StageBalance, testing::Range(1, kListedStages + 1), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace campaign
