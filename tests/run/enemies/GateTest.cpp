@@ -12,7 +12,7 @@ namespace {
 using namespace run;
 using support::Field;
 
-constexpr int kStageWithNegativeGates = 5;
+constexpr int kStageWithNegativeGates = 11;
 
 /// A gate for the blaster, with those fields changed. Its bar is filled by any one hit.
 DamageableInteractableGate& Gate(Field& game, std::string_view kind, std::string_view fields = "") {
