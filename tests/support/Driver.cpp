@@ -16,7 +16,7 @@ void Driver::Restart() {
 void Driver::Step(int frames, double frameSeconds) {
   for (int i = 0; i < frames; ++i) {
     device.Advance(frameSeconds);
-    _runtime->Frame();
+    frameRunner ? frameRunner(*_runtime) : _runtime->Frame();
   }
 }
 

@@ -68,6 +68,8 @@ class Driver {
   }
 
   platform::HeadlessPlatform device;
+  /// For measuring: while it is set, it stands in for `Runtime::Frame`, which it must call once.
+  std::function<void(engine::Runtime&)> frameRunner;
 
  protected:
   explicit Driver(std::uint64_t seed) : _seed(seed) {}
