@@ -1,5 +1,6 @@
 #include "HubFixture.h"
 #include "menu/hub/MilestoneProgressionUI.h"
+#include "progress/weapons/WeaponDataSO.h"
 #include "support/Bot.h"
 
 namespace {
@@ -9,6 +10,15 @@ using namespace support;
 using State = MilestoneProgressionUI::MilestoneState;
 
 State StateOf(const Game& game, const std::string& chest) { return game.Find<MilestoneProgressionUI>(chest).State(); }
+
+/// Every weapon's level and cards.
+std::vector<std::pair<int, int>> Collection() {
+  std::vector<std::pair<int, int>> collection;
+  for (const WeaponDataSO* weapon : WeaponDataSO::GetAllWeaponsData()) {
+    collection.emplace_back(weapon->GetCurrentLevel(), weapon->GetCurrentCardsAmount());
+  }
+  return collection;
+}
 
 TEST(FirstSession, AWonStageAndWhatItPaidForAreThereAfterARestart) {
   Game game;
@@ -31,12 +41,21 @@ TEST(FirstSession, AWonStageAndWhatItPaidForAreThereAfterARestart) {
   EXPECT_GT(Coins(), coinsBeforeChest);
   game.Run(1);
 
+  const int coinsBeforeCards = Coins();
+  const auto cardsBefore = Collection();
+  game.Tap("TabBar/Weapons");
+  game.Tap("WeaponsScreen/Buy");
+  EXPECT_EQ(Coins(), coinsBeforeCards - 80);
+  const auto cards = Collection();
+  EXPECT_NE(cards, cardsBefore);
+
   const int coins = Coins(), gems = Gems();
   game.Restart();
   game.EnterMenu();
   game.Run(2);
   EXPECT_EQ(Coins(), coins);
   EXPECT_EQ(Gems(), gems);
+  EXPECT_EQ(Collection(), cards);
   EXPECT_EQ(game.TextOf("Hub/Profile/Level"), "2");
   EXPECT_EQ(StateOf(game, "Hub/Chest1"), State::Claimed);
   game.Tap("Hub/Next");
