@@ -108,7 +108,8 @@ TEST(SkillsTab, ValuesAreWrittenAsWholeNumbers) {
                                                         {-0.1f, Type::ReversePercentage, "10"},
                                                         {2.5f, Type::Plain, "2"},
                                                         {3.5f, Type::Plain, "4"}};
-  for (const auto& [value, type, text] : cases) EXPECT_EQ(SkillTreeUpgradeInfoPopup::GetValueDisplay(value, type), text);
+  for (const auto& [value, type, text] : cases)
+    EXPECT_EQ(SkillTreeUpgradeInfoPopup::GetValueDisplay(value, type), text);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ void MaxOutAll() {
 
 class WeaponsTab : public HubGame {
  public:
-  explicit WeaponsTab(int coins, std::function<void()> prepareSave = [] {})
+  explicit WeaponsTab(
+      int coins, std::function<void()> prepareSave = [] {})
       : HubGame([=] {
           GameData::Currency_Coins()->SetValue(coins);
           prepareSave();
