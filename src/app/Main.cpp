@@ -6,6 +6,7 @@
 
 #include "app/Boot.h"
 #include "engine/core/Runtime.h"
+#include "engine/store/MemoryStorage.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FolderStorage.h"
 
@@ -58,16 +59,29 @@ void Describe(CLI::App& command, Options& options) {
           "Makes every random draw repeatable")
       ->type_name("N");
   command.add_flag("--debug-menu", options.boot.hasDebugMenu, "Adds the testers' menu: F1, or a three-finger tap");
+  command
+      .add_option("--preview-stage", options.boot.previewStage,
+                  "Shows a stage laid out along its road, to be dragged through; the save is left alone")
+      ->type_name("N");
+}
+
+void Run(const Options& options, engine::Storage& storage) {
+  platform::DesktopPlatform desktop(storage, options.windowSize);
+  engine::Runtime runtime(desktop, options.seed);
+  app::Boot(options.boot);
+  desktop.Run(runtime);
+}
+
+void Preview(const Options& options) {
+  engine::MemoryStorage storage;
+  Run(options, storage);
 }
 
 void Play(const Options& options) {
   platform::Disk disk;
   platform::FolderStorage storage(options.saveFolder ? *options.saveFolder : platform::FolderStorage::DefaultFolder(),
                                   disk);
-  platform::DesktopPlatform desktop(storage, options.windowSize);
-  engine::Runtime runtime(desktop, options.seed);
-  app::Boot(options.boot);
-  desktop.Run(runtime);
+  Run(options, storage);
 }
 
 }  // namespace
@@ -79,7 +93,7 @@ int main(int argc, char** argv) {
   Describe(command, options);
   try {
     command.parse(argc, argv);
-    Play(options);
+    options.boot.previewStage ? Preview(options) : Play(options);
     return 0;
   } catch (const CLI::Success& request) {
     return command.exit(request);

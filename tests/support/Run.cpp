@@ -45,7 +45,7 @@ Game::Setup RunDriver::GameSetup(const Setup& setup, EventLog& log) {
     if (!setup.sections.empty()) device.SetAsset("data/LevelList.json", LevelListOf(setup.sections, setup.stage));
     for (const auto& file : setup.content) device.SetAsset(file.first + ".json", file.second);
   };
-  return {.prepareSave = prepareSave, .prepareDevice = prepareDevice, .seed = setup.seed};
+  return {.prepareSave = prepareSave, .prepareDevice = prepareDevice, .seed = setup.seed, .boot = setup.boot};
 }
 
 GameObject& RunDriver::Spawn(std::string description) {

@@ -21,6 +21,7 @@ class RunDriver : public Game {
     std::map<std::string, std::string> content{};
     std::function<void()> prepareSave{};
     std::uint64_t seed = 1;
+    app::BootOptions boot{};
   };
 
   RunDriver();

@@ -1,5 +1,7 @@
 #include "foundation/helpers/TextHelpers.h"
 
+#include <charconv>
+
 #include "engine/core/Platform.h"
 
 namespace foundation {
@@ -49,6 +51,13 @@ std::string TextHelpers::NumberToText(float number, int fractionalDigits) {
   std::string fraction = fmt::format("{:0{}}", digits, places);
   fraction.erase(fraction.find_last_not_of('0') + 1);
   return NumberToText(whole) + "." + fraction;
+}
+
+std::optional<int> TextHelpers::WholeNumber(std::string_view text) {
+  int number = 0;
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, number);
+  return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
 }
 
 std::string TextHelpers::DateToString(DateTime date) {

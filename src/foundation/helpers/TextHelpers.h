@@ -17,6 +17,8 @@ class TextHelpers {
   static std::string CustomNumberToText(std::int64_t number, int startLettersNumber);
   /// Digits are cut, not rounded, and trailing zeros dropped. A number that takes a suffix shows none.
   static std::string NumberToText(float number, int fractionalDigits);
+  /// Nothing unless the text is digits alone, with or without a minus, that fit.
+  static std::optional<int> WholeNumber(std::string_view text);
 
   /// "12/18/2026 08:15:30.123 PM" in every language, so that changing the device's keeps saved dates readable.
   static std::string DateToString(DateTime date);

@@ -1,12 +1,11 @@
 #include "menu/core/Popup_PaidAction.h"
 
-#include <charconv>
-
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/core/Popup_ApprovedAction.h"
 #include "menu/core/ScreensReferenceManager.h"
 #include "progress/gamedata/GameData.h"
+#include "foundation/helpers/TextHelpers.h"
 
 namespace menu {
 namespace {
@@ -16,13 +15,6 @@ using Focus = ShopSettings::FocusTarget;
 constexpr float kWidthForOne = 600;
 constexpr float kWidthForSeveral = 960;
 constexpr Color kOutOfReach{1, 0, 0, 1};
-
-std::optional<int> WholeNumber(const std::string& text) {
-  int number = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, number);
-  return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
-}
 
 std::function<void()> Offer(GameObject& button, Text& label, const std::string& text, std::function<void()> action) {
   if (text.empty()) action = nullptr;
@@ -54,7 +46,7 @@ std::function<void()> Popup_PaidAction::OfferPrice(GameObject& button, Text& lab
   pay = Offer(button, label, price, std::move(pay));
   if (!pay) return nullptr;
   const Currency& balance = currency == Focus::Gems ? *GameData::Currency_Gems() : *GameData::Currency_Coins();
-  const std::optional<int> amount = WholeNumber(price);
+  const std::optional<int> amount = TextHelpers::WholeNumber(price);
   const bool isAffordable = !amount || balance.CanSpend(*amount);
   label.SetColor(isAffordable ? kWhite : kOutOfReach);
   if (isAffordable) return pay;

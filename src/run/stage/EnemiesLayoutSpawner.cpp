@@ -4,6 +4,7 @@
 #include "run/core/GameEvents.h"
 #include "run/core/Settings.h"
 #include "run/stage/Lanes.h"
+#include "run/stage/SpawnOffset.h"
 
 namespace run {
 
@@ -14,8 +15,6 @@ namespace {
 TreadmillMovement& TreadmillOf(const GameObject& lane) {
   return *Ref<TreadmillMovement>(lane.Get<TreadmillMovement>());
 }
-
-float Between(float min, float max) { return min == max ? min : BetterRandom::Range(min, max); }
 
 /// What the chances leave over falls to the first.
 int GetRandomChild(const std::vector<LayoutChildSpawnSettings>& childSettings) {
@@ -166,7 +165,7 @@ void EnemiesLayoutSpawner::DisableAndClearAllLayouts() {
 
 void EnemiesLayoutSpawner::SpawnLayout(const LayoutSpawnSettings& entry) {
   GameObject& object = InstantiateInactive(*entry.LayoutPrefab, &GetLayoutParent(entry.MovementType));
-  object.SetPosition(GetSpawnPosition(entry));
+  object.SetPosition(_spawnPosition + DrawSpawnOffset(entry));
   object.SetActive(true);
 
   const FormationMembers formation =
@@ -196,13 +195,6 @@ GameObject& EnemiesLayoutSpawner::GetLayoutParent(EnemyMovementType movementType
   }
 }
 
-Vec3 EnemiesLayoutSpawner::GetSpawnPosition(const LayoutSpawnSettings& entry) const {
-  if (!entry.RandomSpawnPoint) return _spawnPosition + entry.SpawnOffset;
-  const float x = Between(entry.SpawnOffsetMin.x, entry.SpawnOffsetMax.x);
-  const float z = Between(entry.SpawnOffsetMin.z, entry.SpawnOffsetMax.z);
-  return _spawnPosition + Vec3(x, 0, z);
-}
-
 FormationMembers EnemiesLayoutSpawner::GenerateChildArray(const LayoutSpawnSettings& entry) const {
   FormationMembers formation{{}, entry.UseBossHealth ? GetBossHealth(entry.BossHealthPercent) : entry.HexHealth};
   if (entry.ChildSettings.empty()) return formation;
@@ -219,8 +211,8 @@ int EnemiesLayoutSpawner::GetBossHealth(float healthPercent) const {
 }
 
 void EnemiesLayoutSpawner::SpawnGateLayout() {
-  const float x = Between(_gateSpawnXMinMax.x, _gateSpawnXMinMax.y);
-  const float z = Between(_gateSpawnZMinMax.x, _gateSpawnZMinMax.y);
+  const float x = GetRandomInRange(_gateSpawnXMinMax.x, _gateSpawnXMinMax.y);
+  const float z = GetRandomInRange(_gateSpawnZMinMax.x, _gateSpawnZMinMax.y);
   Instantiate(*_prefabGateLayout, Vec3(x, 0, z), kNoRotation, &_lanesManager->LaneStatic());
 }
 

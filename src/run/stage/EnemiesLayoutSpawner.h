@@ -50,7 +50,6 @@ class EnemiesLayoutSpawner final : public GameClockListener {
 
   void SpawnLayout(const LayoutSpawnSettings& entry);
   GameObject& GetLayoutParent(EnemyMovementType movementType) const;
-  Vec3 GetSpawnPosition(const LayoutSpawnSettings& entry) const;
   FormationMembers GenerateChildArray(const LayoutSpawnSettings& entry) const;
   int GetBossHealth(float healthPercent) const;
 

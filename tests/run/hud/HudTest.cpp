@@ -300,4 +300,26 @@ TEST(MultiplierSlider, SwingsAlongItsArcAndStopsOnASectionOrOnNone) {
   EXPECT_NEAR(slider.GetCurrentValue(), 0.9, 0.03);
 }
 
+TEST(MultiplierSlider, TheButtonStopsTheNeedleOverTheCellThatItPays) {
+  Sandbox sandbox;
+  auto& slider = sandbox.Spawn<MultiplicatorSliderUI>(R"({
+    "extends": "templates/kit/Canvas",
+    "children": {"Backdrop": "templates/kit/Backdrop", "Slider": "templates/hud/MultiplierSlider"}
+  })");
+  int stops = 0;
+  slider.Stopped.Subscribe(&slider, [&] { ++stops; });
+  for (GameObject* cell : sandbox.Find("Cells").Children()) {
+    const auto distance = [&] { return std::abs(sandbox.Find("Needle").Position().x - cell->Position().x); };
+    const float halfWidth = RectTransform::Of(*cell).ScreenRect().Size().x / 2;
+    slider.Resume();
+    sandbox.Until("the needle to enter the cell", [&] { return distance() < halfWidth; });
+    sandbox.Tap("Stop");
+    sandbox.Run(2);
+    EXPECT_LT(distance(), halfWidth);
+    EXPECT_EQ(sandbox.TextOf(cell->Name()), fmt::format("x{}", slider.CurrentSection()->Value));
+    if (cell->Name() == "Middle") sandbox.Picture("multiplier_slider");
+  }
+  EXPECT_EQ(stops, 5);
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ class EnemiesLayout : public Component, public IEnemiesLayout {
   bool IsReachedMaxDuration() const final;
   float DisableAdditionalDistance() const final { return _disableAdditionalDistance; }
   int MemberCount() const { return static_cast<int>(_childs.size()); }
+  GameObject& GetEnemyParent() const { return _overrideParent ? *_overrideParent : Owner(); }
 
  protected:
   /// Starts the time and the distance after which it retires.
@@ -36,7 +37,6 @@ class EnemiesLayout : public Component, public IEnemiesLayout {
   virtual void HandleAllChildsDead() { StartDisable(); }
   virtual void ApplyDisable() { Owner().SetActive(false); }
 
-  GameObject& GetEnemyParent() const { return _overrideParent ? *_overrideParent : Owner(); }
   /// Stops following the living members, and returns them.
   std::vector<Ref<IPoolableEnemy>> ReleaseChilds();
 
