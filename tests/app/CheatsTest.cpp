@@ -43,14 +43,14 @@ std::string Under(const Game& game, const std::string& button) {
 }
 
 struct TestersRun : RunDriver {
-  TestersRun() : RunDriver({.sections = "{}", .boot = kForTesters}) {
+  TestersRun() : RunDriver(Setup{.sections = "{}", .boot = kForTesters}) {
     Start();
     Lift();
   }
 };
 
 TEST(Cheats, AddWholeAmountsOfCoinsAndGems) {
-  Game game({.boot = kForTesters});
+  Game game(Game::Setup{.boot = kForTesters});
   game.EnterMenu();
   const int coins = GameData::Currency_Coins()->GetValue();
   const int gems = GameData::Currency_Gems()->GetValue();
@@ -65,7 +65,7 @@ TEST(Cheats, AddWholeAmountsOfCoinsAndGems) {
 }
 
 TEST(Cheats, TheMenuUnlocksStagesAndHasNoRunToCheatIn) {
-  Game game({.boot = kForTesters});
+  Game game(Game::Setup{.boot = kForTesters});
   game.EnterMenu();
   OpenPage(game);
   for (const char* button : {"Win Level", "Enter Godmode", "Speed X2", "Unlock All Stages"}) game.Tap(button);
