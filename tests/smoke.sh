@@ -21,13 +21,37 @@ refuses() {
   [[ $said == *"$1"* && $said != *$'\n'* ]] || fail "${*:2} should say '$1' in one line, but said: $said"
 }
 
-# clicks X Y FILE TEXT: clicks that point of the window until the file in the save folder holds the text.
-clicks() {
-  local deadline=$((SECONDS + 120))
-  until grep -qsF "$4" "data/treadfire/$3"; do
-    ((SECONDS < deadline)) || fail "clicking at $1,$2 never wrote '$4' to $3"
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.2 mouseup 1 sleep 0.5 || fail "the window is gone"
+# launch FLAG...: starts the game and waits for its window.
+launch() {
+  "$program" "$@" >game.log 2>&1 &
+  game=$!
+  awaits "a window" find_window
+}
+find_window() { window=$(xdotool search --onlyvisible --name '^Treadfire$' 2>/dev/null); }
+
+# awaits WHAT COMMAND...: tries the command until it succeeds. The limit only ends a hang, so load cannot reach it.
+awaits() {
+  local deadline=$((SECONDS + 180))
+  until "${@:2}"; do
+    kill -0 $game 2>/dev/null || fail "the game ended before $1"
+    ((SECONDS < deadline)) || fail "gave up waiting for $1"
+    sleep 0.25
   done
+}
+
+# clicked X Y FILE PATTERN: whether that file of the save folder matches yet. If not, it clicks that point of the window.
+clicked() {
+  grep -qsE "$4" "data/treadfire/$3" && return
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  return 1
+}
+
+quit() {
+  kill -TERM $game || fail "the game ended by itself"
+  timeout 180 tail --pid $game -s 0.1 -f /dev/null || fail "the game does not quit when asked"
+  wait $game || fail "the game ended with status $?"
+  game=
+  ! grep -qiE '^(error|warning)' game.log || fail "the game logged a fault"
 }
 
 [[ $("$program" --version) == "Treadfire "[0-9]* ]] || fail "--version gives no version"
@@ -39,20 +63,22 @@ refuses "save folder" "$program" --save-dir /dev/null/save
 refuses "no display" env -u DISPLAY "$program"
 refuses "no display" env DISPLAY=:64000 "$program"
 refuses "OpenGL ES 3" env SDL_VIDEODRIVER=dummy "$program"
+refuses "no stage 9999" env SDL_AUDIODRIVER=dummy "$program" --preview-stage 9999
 
-"$program" --seed 1 >game.log 2>&1 &
-game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Treadfire$') || fail "no window opened"
+launch --preview-stage 1 --save-dir untouched
+quit
+[[ ! -e untouched ]] || fail "the preview wrote to the save folder"
+
+launch --seed 1
 [[ $(xdotool getwindowgeometry "$window") == *360x720* ]] || fail "the window does not fit the monitor"
 refuses "another copy" "$program" --save-dir data/treadfire
-# The title starts from a click anywhere, so the place of the terms' button serves for both. Battle comes next, and
-# the same click is the run's first touch.
-clicks 180 476 save.json Game::AgreeToTerms
-clicks 180 580 analytics.jsonl game_started
-xdotool windowsize "$window" 700 500 mousemove --window "$window" 350 100 click 1 sleep 1 || fail "the window is gone"
 
-kill -TERM $game || fail "the game ended by itself"
-timeout 60 tail --pid $game -s 0.1 -f /dev/null || fail "the game does not quit when asked"
-wait $game || fail "the game ended with status $?"
-game=
-! grep -qiE '^(error|warning)' game.log || fail "the game logged a fault"
+# The files lag behind the screen, so each point must be harmless on the screens that follow. The first starts the
+# title, is on the terms' button, and falls between the hub's chests.
+awaits "the terms to be accepted" clicked 127 476 save.json '"Game::AgreeToTerms": *1'
+awaits "Battle to start a run" clicked 180 580 analytics.jsonl '"game_started"'
+awaits "the run to pause" clicked 30 28 analytics.jsonl '"paused": *true'
+# Between side bars, the buttons are somewhere else.
+xdotool windowsize "$window" 700 500
+awaits "the run to go on in a wide window" clicked 350 303 analytics.jsonl '"paused": *false'
+quit

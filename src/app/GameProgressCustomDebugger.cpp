@@ -2,7 +2,7 @@
 
 #include "foundation/currencies/Currency.h"
 #include "foundation/helpers/TextHelpers.h"
-#include "menu/core/MenuDebugManager.h"
+#include "menu/hub/MenuDebugManager.h"
 #include "progress/gamedata/GameData.h"
 #include "run/tools/GameplayDebugPopup.h"
 

@@ -86,6 +86,7 @@ TEST(Cheats, HelpTheHeroInARun) {
 
   Cheat(game, "Enter Godmode");
   EXPECT_EQ(Under(game, "Enter Godmode"), "Godmode activated.");
+  game.RunGameTime(3);
   game.Service<IPlayerHealth>().TakeDamage(1000);
   game.Run(1);
   EXPECT_EQ(game.Service<IPlayerHealth>().CurrentHealth(), 0);

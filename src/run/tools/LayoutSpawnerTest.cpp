@@ -1,5 +1,6 @@
 #include "run/tools/LayoutSpawnerTest.h"
 
+#include "engine/animation/Timeline.h"
 #include "run/enemies/formations/EnemiesLayout.h"
 #include "run/enemies/formations/Organizers.h"
 #include "run/stage/SpawnOffset.h"
@@ -35,6 +36,8 @@ void LayoutSpawnerTest::DeleteLayouts() {
 void LayoutSpawnerTest::SpawnLayout(const LayoutSpawnSettings& entry, float sectionOffset) {
   if (!entry.LayoutPrefab) return Log::Warning("The entry at {} names no formation.", entry.TimeSinceStartToSpawn);
   GameObject& layout = Instantiate(*entry.LayoutPrefab, _parentLayouts.Get());
+  // A prop that plays by itself would reach for a hero, and there is none.
+  for (Timeline* timeline : layout.GetAllInChildren<Timeline>()) timeline->SetEnabled(false);
   SpawnLayoutChilds(layout, entry.ChildAmount);
   OrderLayoutChilds(layout);
   SetLayoutPosition(layout, entry, sectionOffset);

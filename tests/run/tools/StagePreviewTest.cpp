@@ -68,7 +68,7 @@ TEST(StagePreview, ShowsEveryStageAndNoOther) {
     for (const LevelLayoutSO* stage : stages) {
       spawner.SetStage(*stage);
       spawner.UpdateLayouts();
-      game.Step(2);
+      game.Step(15, 0.1);
       EXPECT_GT(spawner.ParentLayouts().ChildCount(), 0) << stage->Name();
     }
   }

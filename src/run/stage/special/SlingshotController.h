@@ -49,7 +49,7 @@ class SlingshotController final : public Component {
   Vec3 _localPosCenterEnd{0};
   float _throwDistance = 3;
   float _delayMoveToFastLane = 0.5f;
-  Injected<IPlayerTransform> _playerTransform;
+  Lazy<IPlayerTransform> _playerTransform;
   Injected<IInputDetector> _inputDetector;
   Injected<ILanesManager> _lanesManager;
 

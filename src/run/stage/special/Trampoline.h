@@ -16,7 +16,7 @@ class Trampoline final : public Component, public IInteractable {
   void OnEnable() override { _isInteracted = false; }
 
   float _delayJumpOnInteraction = 0;
-  Injected<IPlayerJump> _playerJump;
+  Lazy<IPlayerJump> _playerJump;
 
   bool _isInteracted = false;
 

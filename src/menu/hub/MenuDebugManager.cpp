@@ -1,5 +1,6 @@
-#include "menu/core/MenuDebugManager.h"
+#include "menu/hub/MenuDebugManager.h"
 
+#include "menu/hub/Screen_Stage.h"
 #include "progress/gamedata/GameData.h"
 
 namespace menu {
@@ -12,7 +13,7 @@ void MenuDebugManager::OnCreate() {
 }
 
 void MenuDebugManager::UnlockAllStages() {
-  GameData::SetStage_Current(Count(_stages->StagesInformation) - 1);
+  GameData::SetStage_Current(Count(_screenStage->GetStages()) - 1);
   GameData::UpdateUnlockedFeatures();
 }
 

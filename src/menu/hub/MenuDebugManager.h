@@ -1,9 +1,10 @@
 #pragma once
 
 #include "menu/Menu.h"
-#include "progress/stages/Stages.h"
 
 namespace menu {
+
+class Screen_Stage;
 
 /// The testers' cheat for the menu. A scene has one: a second removes itself.
 class MenuDebugManager final : public Component {
@@ -17,9 +18,9 @@ class MenuDebugManager final : public Component {
  private:
   void OnCreate() override;
 
-  const Stages* _stages = nullptr;
+  Ref<Screen_Stage> _screenStage;
 
-  REFLECT(MenuDebugManager, Component, _stages)
+  REFLECT(MenuDebugManager, Component, _screenStage)
 };
 
 }  // namespace menu
