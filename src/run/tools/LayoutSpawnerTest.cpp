@@ -35,9 +35,10 @@ void LayoutSpawnerTest::DeleteLayouts() {
 
 void LayoutSpawnerTest::SpawnLayout(const LayoutSpawnSettings& entry, float sectionOffset) {
   if (!entry.LayoutPrefab) return Log::Warning("The entry at {} names no formation.", entry.TimeSinceStartToSpawn);
-  GameObject& layout = Instantiate(*entry.LayoutPrefab, _parentLayouts.Get());
+  GameObject& layout = InstantiateInactive(*entry.LayoutPrefab, _parentLayouts.Get());
   // A prop that plays by itself would reach for a hero, and there is none.
   for (Timeline* timeline : layout.GetAllInChildren<Timeline>()) timeline->SetEnabled(false);
+  layout.SetActive(true);
   SpawnLayoutChilds(layout, entry.ChildAmount);
   OrderLayoutChilds(layout);
   SetLayoutPosition(layout, entry, sectionOffset);
