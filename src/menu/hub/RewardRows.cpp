@@ -7,6 +7,7 @@
 #include "foundation/helpers/TextHelpers.h"
 #include "menu/hub/Copies.h"
 #include "progress/gamedata/GameData.h"
+#include "progress/gear/ItemData.h"
 #include "progress/rewards/IconsData.h"
 
 namespace menu {
@@ -28,6 +29,10 @@ const Sprite* IconOf(const RewardData& reward) {
   if (reward.Type == RewardType::Exp) {
     const IconsData* icons = ResourceHandler<IconsData>::GetItem();
     return icons ? icons->Exp : nullptr;
+  }
+  if (reward.Type == RewardType::Gear) {
+    const ItemData* item = ItemData::GetItem(reward.Id.substr(0, reward.Id.find('|')));
+    return item ? item->Icon : nullptr;
   }
   if (reward.Id == kCoinsId) return GameData::Currency_Coins()->GetIcon();
   if (reward.Id == kGemsId) return GameData::Currency_Gems()->GetIcon();
