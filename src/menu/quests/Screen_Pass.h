@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
-#include "menu/core/Screen.h"
+#include "foundation/prefs/LiveDictionary.h"
+#include "menu/core/HubScreens.h"
 #include "progress/rewards/RewardData.h"
 
 namespace engine {
@@ -20,13 +21,14 @@ namespace menu {
 class Popup_Reward;
 
 /// The month's pass: quest stars buy levels, and each level opens one entry of each track, once a season.
-class Screen_Pass : public ScreenBase {
+class Screen_Pass : public BadgedScreen {
  public:
   std::string AnalyticsScreenName() const override { return "screen.pass"; }
   /// Stays closed without settings.
   void Show() override;
 
   bool CanClaim() const;
+  bool HasNews() const override { return CanClaim(); }
   /// From 1 to the length of the longer track.
   int GetCurrentLevel() const;
 
@@ -39,8 +41,9 @@ class Screen_Pass : public ScreenBase {
   /// Empty for a track that is not shown.
   std::span<const RewardData> Rewards(Track track) const;
   bool IsClaimable(Track track, int index) const;
-  /// The last level if everything is claimed.
+  /// An index over the shown tracks; past the last if everything is claimed.
   int FirstUnclaimed() const;
+  static BetterPrefsDictionary_Boolean& Claimed(Track track);
   static bool IsClaimed(Track track, int index);
 
   void RefreshScreen();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
-#include "menu/core/Screen.h"
+#include "menu/core/HubScreens.h"
 #include "progress/quests/Quests.h"
 
 namespace engine {
 class RectTransform;
+class ScrollView;
 class Slider;
 class Text;
 }  // namespace engine
@@ -17,20 +18,10 @@ class Popup_Reward;
 class QuestItemUi;
 class QuestPeriod;
 
-struct QuestsSettings {
-  enum class FocusTarget { None, Daily, Weekly, Achievements };
-
-  FocusTarget Focus = FocusTarget::None;
-};
-REFLECT_ENUM(QuestsSettings::FocusTarget, None, Daily, Weekly, Achievements)
-
 /// The day's and the week's quests, and the chests that their stars open. The lifetime quests are counted, but never
 /// shown and never claimable. Rows and chests are built anew after every change.
-class Screen_Quests : public ScreenBaseOf<QuestsSettings> {
+class Screen_Quests : public QuestsScreen {
  public:
-  using ScreenSettings = QuestsSettings;
-  using FocusTarget = QuestsSettings::FocusTarget;
-
   static Signal<const QuestData&>& QuestClaimedEvent();
   /// The key of the quest's done flag.
   static std::string GetQuestId(FocusTarget period, const QuestData& quest);
@@ -38,11 +29,11 @@ class Screen_Quests : public ScreenBaseOf<QuestsSettings> {
   std::string AnalyticsScreenName() const override { return "screen.quests"; }
   /// While it is open, this only changes the tab.
   void Show(const ScreenSettings& settings) override;
-  FocusTarget CurrentFocus() const { return _currentFocus; }
+  FocusTarget CurrentFocus() const override { return _currentFocus; }
 
-  virtual bool CanClaimDaily() const;
-  virtual bool CanClaimWeekly() const;
-  virtual bool CanClaimAchievements() const { return false; }
+  bool CanClaimDaily() const override;
+  bool CanClaimWeekly() const override;
+  bool CanClaimAchievements() const override { return false; }
   /// These two are about the current tab.
   virtual TimeSpan GetTimeLeftForNextReward() const;
   virtual int GetQuestKeyValue(const std::string& questKey) const;
@@ -52,17 +43,18 @@ class Screen_Quests : public ScreenBaseOf<QuestsSettings> {
 
   /// Both do nothing unless the current tab lists the quest; the claim also needs it finished.
   void ClaimCheck(const QuestData& quest);
-  virtual void Claim(QuestData quest);
+  virtual void Claim(const QuestData& quest);
   void Button_Focus(FocusTarget target);
 
  private:
   void OnFrame() override;
   QuestPeriod Period(FocusTarget period) const;
   void Focus(FocusTarget target);
-  void SetupStars(bool isActive, QuestPeriod& period);
+  void SetupStars(const QuestPeriod& period);
   void ClaimStarReward(int index);
   void RefreshAlarms();
-  void SlideFocusMarker();
+  /// By that share of the way to the current tab.
+  void SlideFocusMarker(float share);
 
   Ref<Popup_Reward> _popupReward;
   /// Without it, the one asset of its type.
@@ -80,11 +72,12 @@ class Screen_Quests : public ScreenBaseOf<QuestsSettings> {
   /// While it is clear, the colour that the weekly label was given.
   Color _barNoFocusColor{0, 0, 0, 0};
 
+  Ref<ScrollView> _list;
   Template<QuestItemUi> _prefab;
   /// Shown when the tab has no quest left.
   Ref<GameObject> _allDone;
   Ref<Text> _refresh;
-  Ref<RectTransform> _starsBlock;
+  Ref<GameObject> _starsBlock;
   Ref<Slider> _starsSlider;
   Ref<Text> _starsAmount;
   Template<MilestoneProgressionUI> _starsMilestone;
@@ -93,7 +86,7 @@ class Screen_Quests : public ScreenBaseOf<QuestsSettings> {
   FocusTarget _currentFocus = FocusTarget::None;
 
   REFLECT(Screen_Quests, Screen, _popupReward, _quests, _barFocus, _barDaily, _barWeekly, _barDailyText, _barWeeklyText,
-          _dailyNewAlarm, _weeklyNewAlarm, _barDamping, _barFocusColor, _barNoFocusColor, _prefab, _allDone, _refresh,
+          _dailyNewAlarm, _weeklyNewAlarm, _barDamping, _barFocusColor, _barNoFocusColor, _list, _prefab, _allDone, _refresh,
           _starsBlock, _starsSlider, _starsAmount, _starsMilestone, Button_Focus)
 };
 

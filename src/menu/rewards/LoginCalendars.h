@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
-#include "menu/core/Screen.h"
+#include "menu/core/HubScreens.h"
 #include "progress/rewards/RewardData.h"
 
 namespace engine {
@@ -19,12 +19,13 @@ class RewardItemUi;
 
 /// Gives one entry for each day on which the player claims, in order. It waits through missed days, starts over on the
 /// day after its last entry, and gives nothing while the clock is behind the last claim.
-class LoginCalendar : public ScreenBase {
+class LoginCalendar : public BadgedScreen {
  public:
   /// Stays closed unless the schedule has exactly one reward for each entry.
   void Show() override;
 
   virtual bool CanClaim() const;
+  bool HasNews() const override { return CanClaim(); }
   /// Sets the entry's cleared, focus and tomorrow marks.
   virtual void ProcessPrefab(int day, RewardItemUi& entry);
   /// Negative unless today's entry has been claimed.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
-#include "menu/core/Screen.h"
+#include "menu/core/HubScreens.h"
 #include "progress/rewards/RewardData.h"
 
 namespace engine {
@@ -19,16 +19,16 @@ class RVButton;
 class TimeVault;
 
 /// Shows what the `TimeVault` earns and holds, and empties it.
-class Popup_TimeVault : public ScreenBase {
+class Popup_TimeVault : public TimeVaultScreen {
  public:
   std::string AnalyticsScreenName() const override { return "popup.timeVault"; }
   /// Stays closed if the vault earns nothing.
   void Show() override;
 
   /// No more than it takes to fill the vault; negative while the clock is behind the last claim.
-  TimeSpan GetTimeSinceLastClaim() const;
-  bool CanClaim() const;
-  bool HasReachedMax() const;
+  TimeSpan GetTimeSinceLastClaim() const override;
+  bool CanClaim() const override;
+  bool HasReachedMax() const override;
 
   void Button_Claim();
   /// No video is served for a double claim, so it grants nothing.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
-#include "menu/core/Screen.h"
+#include "menu/core/HubScreens.h"
 #include "progress/rewards/RewardData.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class Screen_Shop;
 
 /// The prize wheel. A spin's result is saved together with its payment and struck out together with its grant, so it
 /// is granted exactly once however the spin ends.
-class Screen_Roulette : public ScreenBase {
+class Screen_Roulette : public BadgedScreen {
  public:
   /// The wheel has passed from one segment to the next, and has come to rest.
   Event<> Ticked;
@@ -33,10 +33,11 @@ class Screen_Roulette : public ScreenBase {
   void Button_Close() override;
 
   bool HaveFreeSpin() const;
+  bool HasNews() const override { return HaveFreeSpin(); }
   void Button_FreeSpin();
   void Button_GemsSpin();
   /// No video is served for a spin, so it starts none.
-  void Button_AdsSpin();
+  void Button_AdsSpin() {}
 
   /// Grants the prize of a spin that was paid for, if there is one.
   void GrantOwedPrize();
@@ -68,7 +69,7 @@ class Screen_Roulette : public ScreenBase {
   float _spinTime = 8;
   /// In whole turns.
   int _spinSpeed = 10;
-  Curve _spinCurve{Vec2(0, 0), Vec2(1, 1)};
+  Curve _spinCurve = Ease::InOutSine;
   /// Until the settings are loaded.
   int _freeAttempts = 1;
   int _spinPrice = 50;
