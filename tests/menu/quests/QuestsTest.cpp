@@ -1,6 +1,7 @@
 #include <set>
 
 #include "../rewards/RewardsFixture.h"
+#include "menu/hub/Model_StageProgression.h"
 #include "menu/quests/Screen_Quests.h"
 
 namespace {
@@ -73,11 +74,34 @@ TEST(QuestBoard, ACounterShowsItsLowestTargetAndZeroesDivideNothing) {
   EXPECT_EQ(screen.CurrentFocus(), Focus::Daily);
 }
 
+TEST(QuestBoard, AClaimedStageMilestoneIsReportedCountingFromOne) {
+  RewardsGame game;
+  game.Find<Model_StageProgression>().MilestoneClaimedEvent(4, 0);
+  game.Wait(2);
+  const std::vector<Json> events = game.Analytics("stage_achievement_claimed");
+  ASSERT_EQ(events.size(), 1u);
+  std::string reported;
+  for (const char* key : {"stage_selected", "achievement", "stage_reached"}) {
+    reported += events[0].Find("properties")->Find(key)->Text();
+  }
+  EXPECT_EQ(reported, "412");
+}
+
 TEST(QuestBoard, EveryTableCanFillItsStarBarFromCountersThatTheGameKeeps) {
   RewardsGame game;
-  const std::set<std::string> counted = {"Login", "Battle", "EnemyKilled", "BossKilled", "FrenzyStart", "SuperWeaponUsed",
-      "WeaponUpgraded", "CoinsEarned", "GemsEarned", "KilledHalfOfEnemies", "NoHitReceived", "Screen_screen.roulette",
-      "Screen_popup.timeVault"};
+  const std::set<std::string> counted = {"Login",
+                                         "Battle",
+                                         "EnemyKilled",
+                                         "BossKilled",
+                                         "FrenzyStart",
+                                         "SuperWeaponUsed",
+                                         "WeaponUpgraded",
+                                         "CoinsEarned",
+                                         "GemsEarned",
+                                         "KilledHalfOfEnemies",
+                                         "NoHitReceived",
+                                         "Screen_screen.roulette",
+                                         "Screen_popup.timeVault"};
   const auto check = [&](const std::vector<QuestData>& quests, const std::vector<Quests::QuestStarsData>& chests) {
     int stars = 0;
     for (const QuestData& quest : quests) {
