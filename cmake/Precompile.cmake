@@ -10,21 +10,24 @@ set(COMMON_HEADERS
 
 # precompile(name HEADERS ... [OPTIONS ...]); the options must be those that its users add.
 function(precompile name)
-  if(CMAKE_CROSSCOMPILING)
-    return()
-  endif()
   cmake_parse_arguments(ARG "" "" "HEADERS;OPTIONS" ${ARGN})
   list(TRANSFORM ARG_HEADERS PREPEND "-include;")
   string(TOUPPER ${CMAKE_BUILD_TYPE} type)
   separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
   get_directory_property(options COMPILE_OPTIONS)
-  find_file(FMT_HEADER fmt/core.h REQUIRED)
   set(file ${CMAKE_BINARY_DIR}/${name}.pch)
+  if(EMSCRIPTEN)
+    list(TRANSFORM ARG_HEADERS REPLACE "^coroutine$" experimental/coroutine)
+    set(source -isystem ${BROWSER_INCLUDE_DIR} -x c++-header ${BROWSER_INCLUDE_DIR}/fmt/core.h -o ${file})
+  else()
+    find_file(FMT_HEADER fmt/core.h REQUIRED)
+    set(source -DFMT_SHARED -x c++-header ${FMT_HEADER} -o - > ${file})
+  endif()
   add_custom_command(
     OUTPUT ${file}
-    COMMAND ${CMAKE_CXX_COMPILER} -std=c++${CMAKE_CXX_STANDARD} ${flags} ${options} ${ARG_OPTIONS} -DFMT_SHARED
+    COMMAND ${CMAKE_CXX_COMPILER} -std=c++${CMAKE_CXX_STANDARD} ${flags} ${options} ${ARG_OPTIONS}
             -fpch-instantiate-templates -Xclang -fno-pch-timestamp -MD -MF ${file}.d -MQ ${file} ${ARG_HEADERS}
-            -x c++-header ${FMT_HEADER} -o - > ${file}
+            ${source}
     DEPFILE ${file}.d
     WORKING_DIRECTORY /
     COMMENT "Precompiling the ${name} headers"
@@ -33,9 +36,6 @@ function(precompile name)
 endfunction()
 
 function(use_precompiled target name)
-  if(NOT TARGET ${name}_headers)
-    return()
-  endif()
   set(file ${CMAKE_BINARY_DIR}/${name}.pch)
   get_target_property(sources ${target} SOURCES)
   set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${file})

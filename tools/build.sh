@@ -17,3 +17,9 @@ build() {
   # The browser compiler looks for Debian's node modules by this name.
   NODE_PATH=/usr/share/nodejs ninja -C "$folder" -j "$JOBS" "${@:2}" >&2
 }
+
+# build_site PRESET: the game as static files in build/web, with the assets of that host build.
+build_site() {
+  build "$1" assets && build browser -k 0 &&
+    node "$ROOT/tools/web/pack.mjs" "$ROOT/build/browser" "$ROOT/build/$1/assets" "$ROOT/build/web"
+}

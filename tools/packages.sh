@@ -8,9 +8,11 @@ PLAY_PACKAGES=(
   librsvg2-bin libfreetype-dev zlib1g-dev fonts-dosis sox vorbis-tools
 )
 
+WEB_PACKAGES=("${PLAY_PACKAGES[@]}" emscripten nodejs)
+
 CHECK_PACKAGES=(
-  "${PLAY_PACKAGES[@]}"
-  libclang-rt-dev llvm libgtest-dev libgmock-dev libbenchmark-dev clang-format emscripten xvfb xauth xdotool
+  "${WEB_PACKAGES[@]}"
+  libclang-rt-dev llvm libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool chromium
 )
 
 # Installs those of the given packages that are missing. A system without apt is told what is needed and left to try.

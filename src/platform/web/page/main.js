@@ -1,0 +1,77 @@
+// Brings the game up, and joins it to the browser.
+
+import {Assets, download} from './assets.js';
+import {Files} from './files.js';
+import {Keyboard} from './keyboard.js';
+import {Loop} from './loop.js';
+import {network} from './network.js';
+import {Screen} from './screen.js';
+import {Speaker} from './speaker.js';
+import {waitForOtherTabs} from './tabs.js';
+import {listenForBack, listenForTouches} from './touches.js';
+
+const NOTICE_MILLISECONDS = 8000;
+
+/** `sizes` are those of the large files, by name. */
+export async function start(cover, sizes) {
+  const screen = Screen.open();
+  if (!screen) return cover.show('Treadfire needs WebGL 2, which this browser does not offer.');
+  if (!globalThis.WebAssembly?.Exception) return cover.show('Treadfire needs a newer browser.');
+
+  let program, assets;
+  try {
+    const [script, files] = await Promise.all([import('./game.js'), download(sizes, cover.setProgress)]);
+    assets = new Assets(files['assets.bin']);
+    program = await script.default({wasmBinary: files['game.wasm']});
+  } catch (failure) {
+    return cover.showFailedDownload(failure);
+  }
+  await waitForOtherTabs((playHere) => cover.show('Treadfire is open in another tab.', 'Play here', playHere));
+  play(program, assets, screen, cover);
+}
+
+function play(program, assets, screen, cover) {
+  const speaker = new Speaker();
+  const loop = new Loop(screen, speaker, {
+    onQuit: () => cover.show('Thanks for playing!', 'Play again'),
+    onCrash: () => cover.show('Something went wrong.', 'Start again'),
+  });
+  const keyboard = new Keyboard(loop);
+  const files = new Files({
+    onUnsaved: (reason) => showNotice(`Your progress is not being saved: ${reason}.`),
+    onTakenOver() {
+      loop.stop();
+      cover.show('The game has moved to another tab.', 'Play here');
+    },
+  });
+  const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open};
+
+  const options = new URLSearchParams(location.search);
+  const seed = (options.get('seed') ?? Math.random() * 2 ** 32) >>> 0;
+  cover.hide();
+  loop.run(() => new program.Game(page, seed, options.has('debug-menu')));
+  listenForTouches(loop, screen, keyboard);
+  listenForBack(loop);
+  globalThis.treadfire = {page, inspect: (name) => loop.game?.inspect(name) ?? []};
+}
+
+function showNotice(text) {
+  const notice = Object.assign(document.querySelector('#notice'), {hidden: false, textContent: text});
+  setTimeout(() => (notice.hidden = true), NOTICE_MILLISECONDS);
+}
+
+function culture() {
+  const parts = new Intl.NumberFormat().formatToParts(1234567.5);
+  // Beyond ASCII these are thin spaces and the like, which the font does not have.
+  const find = (type, standIn) => parts.find((part) => part.type === type)?.value.match(/^[ -~]$/)?.[0] ?? standIn;
+  return {group: find('group', ' '), decimal: find('decimal', '.')};
+}
+
+function vibrate(pattern) {
+  // Before the first tap the browser refuses, with an error.
+  if (navigator.userActivation?.hasBeenActive ?? true) navigator.vibrate?.(pattern);
+}
+
+function open(url) {
+  window.open(url, '_blank', 'noopener');
+}

@@ -1,0 +1,51 @@
+const CHUNK_FRAMES = 1024;
+/** How much sound is kept queued: longer than a slow frame, shorter than a delay that the ear would mind. */
+const LEAD_SECONDS = 0.08;
+const START_MARGIN_SECONDS = 0.01;
+
+/** Plays the game's mix as a chain of short buffers, which unlike a worklet needs neither threads nor HTTPS. */
+export class Speaker {
+  sampleRate = 48000;
+  #context;
+  #isPaused = false;
+  #nextFrame = 0;
+
+  constructor() {
+    // A browser allows sound only from inside a gesture, and a phone call can take it away again.
+    for (const gesture of ['touchend', 'mousedown', 'keydown']) addEventListener(gesture, () => this.#wake());
+  }
+
+  get isPlaying() {
+    return this.#context?.state === 'running';
+  }
+
+  setPaused(isPaused) {
+    this.#isPaused = isPaused;
+    // Without a sound device these fail, and the game is silent.
+    this.#context?.[isPaused ? 'suspend' : 'resume']().catch(() => {});
+  }
+
+  /** Tops the queue up from `game.mix`, which gives left and right in turn. */
+  feed(game) {
+    if (!this.isPlaying) return;
+    const frameIn = (seconds) => Math.ceil((this.#context.currentTime + seconds) * this.sampleRate);
+    if (this.#nextFrame < frameIn(0)) this.#nextFrame = frameIn(START_MARGIN_SECONDS);
+    for (const end = frameIn(LEAD_SECONDS); this.#nextFrame < end; this.#nextFrame += CHUNK_FRAMES) {
+      const samples = game.mix(CHUNK_FRAMES);
+      const buffer = this.#context.createBuffer(2, CHUNK_FRAMES, this.sampleRate);
+      for (const channel of [0, 1]) {
+        const side = buffer.getChannelData(channel);
+        for (let frame = 0; frame < CHUNK_FRAMES; ++frame) side[frame] = samples[frame * 2 + channel];
+      }
+      const source = new AudioBufferSourceNode(this.#context, {buffer});
+      source.connect(this.#context.destination);
+      source.start(this.#nextFrame / this.sampleRate);
+    }
+  }
+
+  #wake() {
+    if (this.#isPaused || this.isPlaying || !globalThis.AudioContext) return;
+    this.#context ??= new AudioContext({sampleRate: this.sampleRate});
+    this.setPaused(false);
+  }
+}

@@ -1,0 +1,213 @@
+import assert from 'node:assert/strict';
+import {test} from 'node:test';
+import {NOTCH, SCREEN, openLab, until} from './phone.mjs';
+
+/** Each scenario has a browser of its own, and fails on any console error that it has not dismissed. */
+function scenario(name, body, pixelRatio) {
+  test(name, async () => {
+    const lab = await openLab();
+    let phone;
+    try {
+      phone = await lab.newPhone(pixelRatio);
+      await body(phone);
+      assert.deepEqual(phone.errors, []);
+    } catch (failure) {
+      console.log(phone?.errors.join('\n'));
+      await phone?.screenshot(`failed-${name.replaceAll(/\W+/g, '-')}`).catch(() => {});
+      throw failure;
+    } finally {
+      await lab.close();
+    }
+  });
+}
+
+async function rename(phone, ending) {
+  await phone.tap('Hub/Profile');
+  await phone.tap('ChangeNamePopup/NameField');
+  assert.equal(await phone.page.evaluate(() => document.activeElement.tagName), 'INPUT');
+  const before = (await phone.find('Hub/Profile/Name')).text;
+  await phone.page.keyboard.press('Backspace');
+  await phone.page.keyboard.insertText(ending);
+  await phone.page.keyboard.press('Enter');
+  const name = before.slice(0, -1) + ending;
+  await until(`the name ${name}`, async () => (await phone.find('Hub/Profile/Name')).text === name);
+  return name;
+}
+
+scenario('from the title into a run and back, and the save is there after a reload', async (phone) => {
+  const {page} = phone;
+  const isSounding = () => page.evaluate(() => treadfire.page.speaker.isPlaying);
+  await phone.open();
+  await phone.reach('TitleScreen/Start');
+  await phone.screenshot('1-title');
+  assert.deepEqual(await page.$eval('canvas', (c) => [c.width, c.height]), [SCREEN.width * 2, SCREEN.height * 2]);
+  assert.equal(await isSounding(), false);
+
+  await phone.enterHub();
+  await until('sound', isSounding);
+  const name = await rename(phone, 'é!');
+  await phone.screenshot('2-hub');
+
+  await phone.enterRun();
+  await phone.setEvenPace(true);
+  assert.ok((await phone.find('Hud/Pause')).y > NOTCH + 15, 'the pause button is clear of the notch');
+  const placeOf = async (path) => (await phone.find(path)).position[0];
+  const first = {id: 0, x: 195, y: 650};
+  await phone.touch('Start', first);
+  for (first.x of [225, 255, 285]) await phone.touch('Move', first);
+  await until('the hero to go right', async () => (await placeOf('Square')) > 0.7);
+
+  const aim = await placeOf('MovementTarget');
+  await phone.touch('Start', first, {id: 1, x: 200, y: 500});
+  await phone.touch('Move', first, {id: 1, x: 40, y: 500});
+  await phone.touch('End', {id: 1, x: 40, y: 500});
+  assert.equal(await placeOf('MovementTarget'), aim, 'a second finger changes nothing');
+  for (first.x of [225, 165, 105]) await phone.touch('Move', first);
+  await until('the hero to go left', async () => (await placeOf('Square')) < -0.7);
+  await phone.screenshot('3-run');
+  await phone.touch('End');
+
+  await phone.back();
+  await phone.setEvenPace(false);
+  await phone.reach('PauseScreen/Leave');
+  await phone.screenshot('4-paused');
+  await phone.tap('PauseScreen/Leave');
+  await phone.reach('Hub/Battle');
+
+  await page.reload();
+  await phone.enterHub({isFirstVisit: false});
+  assert.equal((await phone.find('Hub/Profile/Name')).text, name);
+  await phone.screenshot('5-reloaded');
+}, 2);
+
+scenario('a hidden tab is saved, silent and still, and carries on', async (phone) => {
+  // Under automation no tab is ever hidden, so the page is told that it is.
+  await phone.page.addInitScript(() => {
+    globalThis.setHidden = (value) => {
+      Object.defineProperty(document, 'hidden', {value, configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    };
+    const {drawElements} = WebGL2RenderingContext.prototype;
+    WebGL2RenderingContext.prototype.drawElements = function (...details) {
+      globalThis.hasDrawn = true;
+      drawElements.apply(this, details);
+    };
+  });
+  const isSounding = () => phone.page.evaluate(() => treadfire.page.speaker.isPlaying);
+  await phone.open();
+  await phone.tap('TitleScreen/Start');
+  await until('sound', isSounding);
+  const accept = await phone.reach('TermsPopup/Accept');
+  await phone.touch('Start', {x: accept.x, y: accept.y});
+  // Hidden within the very tap that changed the save, with no frame to come.
+  await phone.page.evaluate(() => addEventListener('touchend', () => {
+    setHidden(true);
+    globalThis.savedAtOnce = localStorage.getItem('treadfire/save.json');
+    globalThis.hasDrawn = false;
+  }, {once: true}));
+  await phone.touch('End');
+  assert.match(await phone.page.evaluate('savedAtOnce'), /AgreeToTerms[^"]*": 1/);
+  await until('silence', async () => !(await isSounding()));
+  await phone.frames(5);
+  assert.equal(await phone.page.evaluate('hasDrawn'), false);
+
+  await phone.page.evaluate('setHidden(false)');
+  await until('sound again', isSounding);
+  await phone.reach('Hub/Battle');
+});
+
+scenario('a lost context is drawn again', async (phone) => {
+  await phone.open();
+  await phone.reach('TitleScreen/Start');
+  const colours = await phone.page.evaluate(async () => {
+    const gl = document.querySelector('canvas').getContext('webgl2');
+    const next = (event) => new Promise((resolve) => gl.canvas.addEventListener(event, () => setTimeout(resolve)));
+    const extension = gl.getExtension('WEBGL_lose_context');
+    extension.loseContext();
+    await next('webglcontextlost');
+    extension.restoreContext();
+    await next('webglcontextrestored');
+    treadfire.page.loop.sendNow('shown');
+    const pixels = new Uint8Array(gl.canvas.width * gl.canvas.height * 4);
+    gl.readPixels(0, 0, gl.canvas.width, gl.canvas.height, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    return new Set(new Uint32Array(pixels.buffer)).size;
+  });
+  assert.ok(colours > 100, `only ${colours} colours`);
+});
+
+scenario('no WebGL 2 and a failed download are explained', async (phone) => {
+  for (const [file, answer] of [['main.js', {status: 404}], ['game.wasm', {status: 500}], ['assets.bin', {body: 'cut'}]]) {
+    await phone.page.route(`**/${file}`, (route) => route.fulfill(answer), {times: 1});
+    await phone.open();
+    await phone.says('could not be downloaded');
+  }
+  await phone.screenshot('no-download');
+  phone.errors = [];
+  await Promise.all([phone.page.waitForEvent('load'), phone.page.getByText('Try again').tap()]);
+  await phone.reach('TitleScreen/Start');
+
+  await phone.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
+  await phone.open();
+  await phone.says('needs WebGL 2');
+});
+
+scenario('full storage is reported, and the save is written once there is room', async (phone) => {
+  await phone.page.addInitScript(() => {
+    for (let size = 1 << 23, key = 0; size >= 1; ) {
+      try {
+        localStorage.setItem(`filler${++key}`, 'x'.repeat(size));
+      } catch {
+        size >>= 1;
+      }
+    }
+  });
+  await phone.open();
+  await phone.says('storage is full');
+  await phone.screenshot('storage-full');
+  await phone.enterHub();
+  await phone.page.evaluate(() => localStorage.clear());
+  await until('the save', async () => /AgreeToTerms[^"]*": 1/.test(await phone.save()));
+});
+
+scenario('blocked storage is reported, and the game goes on', async (phone) => {
+  await phone.page.addInitScript(() => Object.defineProperty(window, 'localStorage', {
+    get() { throw new DOMException('denied', 'SecurityError'); },
+  }));
+  await phone.open();
+  await phone.says('storage is blocked');
+  await phone.enterHub();
+});
+
+scenario('a second tab waits, and once it takes over the first can write nothing', async (first) => {
+  await first.open();
+  await first.enterHub();
+  const second = await first.secondTab();
+  await second.open();
+  await second.says('open in another tab');
+  const name = await rename(first, 'One');
+  await until('the save', async () => (await second.save()).includes(name));
+
+  await second.page.getByText('Play here').tap();
+  await first.says('moved to another tab');
+  await first.page.evaluate(() => treadfire.page.files.write('save.json', new TextEncoder().encode('stale')));
+  assert.notEqual(await first.save(), 'stale');
+  await second.enterHub({isFirstVisit: false});
+  assert.equal((await second.find('Hub/Profile/Name')).text, name);
+  assert.deepEqual(second.errors, []);
+});
+
+scenario('a web request tells an answer from an error, a time-out and no network', async (phone) => {
+  const succeeds = (url, seconds = 100) => phone.page.evaluate(async (details) => {
+    const request = treadfire.page.network.head(...details);
+    while (request.milliseconds === undefined) await frameWatch.next();
+    return request.milliseconds >= 0;
+  }, [url, seconds]);
+  await phone.page.route('**/silent', () => {});
+  await phone.open();
+  await phone.find('TitleScreen');
+  assert.deepEqual([await succeeds('/'), await succeeds('/missing'), await succeeds('/silent', 0.1)], [true, false, false]);
+  await phone.context.setOffline(true);
+  await until('no network', () => phone.page.evaluate('!treadfire.page.network.isReachable()'));
+  assert.equal(await succeeds('/'), false);
+  phone.errors = phone.errors.filter((error) => !error.startsWith('Failed to load resource'));
+});

@@ -1,0 +1,167 @@
+// The game in Chromium, dressed as a phone, with only what a player has. Every wait is for a condition.
+
+import {execSync} from 'node:child_process';
+import {createRequire} from 'node:module';
+import {fileURLToPath} from 'node:url';
+import {serve} from '../../tools/web/site.mjs';
+
+const BUILD = fileURLToPath(new URL('../../build/', import.meta.url));
+const {chromium} = createRequire(`${BUILD}npm/`)('playwright-core');
+
+export const SCREEN = {width: 390, height: 844};
+export const NOTCH = 47;
+/** Drawing is done in software, perhaps on a busy machine. */
+const PATIENCE_MILLISECONDS = 120_000;
+
+/** A browser and a server for the built site. */
+export async function openLab() {
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM ?? `${execSync('command -v chromium')}`.trim(),
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--disable-gpu-watchdog'],
+  });
+  const server = await serve('127.0.0.1', 0);
+  const address = `http://127.0.0.1:${server.address().port}/?seed=1`;
+  return {
+    /** A tab on a phone that has never seen the game. */
+    async newPhone(deviceScaleFactor = 1) {
+      const context = await browser.newContext({viewport: SCREEN, deviceScaleFactor, isMobile: true, hasTouch: true});
+      context.setDefaultTimeout(PATIENCE_MILLISECONDS);
+      return Phone.newTab(context, address);
+    },
+    async close() {
+      await browser.close();
+      server.close();
+    },
+  };
+}
+
+export async function until(what, condition) {
+  for (const deadline = Date.now() + PATIENCE_MILLISECONDS; Date.now() < deadline; ) {
+    const result = await condition();
+    if (result) return result;
+    await new Promise((resolve) => setTimeout(resolve, 20));
+  }
+  throw new Error(`waited in vain for ${what}`);
+}
+
+/** Runs in the page. Stands between it and the display, to pace the game's frames and to tell of each. */
+function watchFrames() {
+  const request = requestAnimationFrame.bind(window);
+  let realTime = 0;
+  let gameTime = 0;
+  globalThis.frameWatch = {longestStep: Infinity, onFrame() {}, next: () => new Promise(request)};
+  globalThis.requestAnimationFrame = (frame) => request((time) => {
+    gameTime += Math.min(time - realTime, frameWatch.longestStep);
+    realTime = time;
+    const start = performance.now();
+    frame(gameTime);
+    frameWatch.onFrame(performance.now() - start);
+  });
+}
+
+class Phone {
+  /** Console errors and uncaught exceptions. */
+  errors = [];
+
+  static async newTab(context, address) {
+    const page = await context.newPage();
+    const phone = Object.assign(new Phone(), {context, address, page, devtools: await context.newCDPSession(page)});
+    page.on('console', (message) => message.type() === 'error' && phone.errors.push(message.text()));
+    page.on('pageerror', (error) => phone.errors.push(`${error}`));
+    await page.addInitScript(watchFrames);
+    await phone.devtools.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: NOTCH, bottom: 34}});
+    return phone;
+  }
+
+  secondTab() {
+    return Phone.newTab(this.context, this.address);
+  }
+
+  open() {
+    return this.page.goto(this.address);
+  }
+
+  frames(count = 1) {
+    return this.page.evaluate(async (left) => {
+      while (left--) await frameWatch.next();
+    }, count);
+  }
+
+  /** While on, no frame is worth more than a sixtieth of a second, so a slow machine plays the same run, more slowly. */
+  setEvenPace(isOn) {
+    return this.page.evaluate((step) => (frameWatch.longestStep = step), isOn ? 1000 / 60 : Infinity);
+  }
+
+  /** The active objects whose paths hold these names in order, with `x` and `y` on the page. */
+  async findAll(path) {
+    const names = path.split('/');
+    const objects = await this.page.evaluate((name) => (globalThis.treadfire?.inspect(name) ?? []).map((object) => {
+      const [x, y] = (object.screen ?? []).map((pixels) => pixels / devicePixelRatio);
+      return {...object, x, y: innerHeight - y};
+    }), names.at(-1));
+    return objects.filter((object) => new RegExp(`(^|/)${names.join('/(.*/)?')}$`).test(object.path));
+  }
+
+  find(path) {
+    return until(path, async () => (await this.findAll(path))[0]);
+  }
+
+  /** Waits until a finger could reach it and it has come to rest. */
+  reach(path) {
+    let last;
+    return until(`${path} to be within reach`, async () => {
+      await this.frames(2);
+      const before = last;
+      last = (await this.findAll(path)).find((object) => object.isInFront);
+      return before && last && Math.hypot(last.x - before.x, last.y - before.y) < 1 && last;
+    });
+  }
+
+  /** `type` is Start, Move or End. The first two list every finger that is down; End those that lift, or none for all. */
+  async touch(type, ...touchPoints) {
+    await this.devtools.send('Input.dispatchTouchEvent', {type: `touch${type}`, touchPoints});
+    await this.frames(2);
+  }
+
+  async tapAt({x, y}) {
+    await this.touch('Start', {x, y});
+    await this.touch('End');
+  }
+
+  async tap(path) {
+    await this.tapAt(await this.reach(path));
+  }
+
+  async back() {
+    await this.page.evaluate(() => new Promise((resolve) => {
+      addEventListener('popstate', () => history.state && resolve());
+      history.back();
+    }));
+  }
+
+  async enterHub({isFirstVisit = true} = {}) {
+    await this.tap('TitleScreen/Start');
+    if (isFirstVisit) await this.tap('TermsPopup/Accept');
+    await this.reach('Hub/Battle');
+  }
+
+  async enterRun() {
+    await this.tap('Hub/Battle');
+    await this.reach('Hud/Pause');
+  }
+
+  /** The stored text of the save. */
+  save() {
+    return this.page.evaluate(() => localStorage.getItem('treadfire/save.json') ?? '');
+  }
+
+  /** Waits for the page to say this in place of, or over, the game. */
+  says(text) {
+    return this.page.getByText(text).waitFor();
+  }
+
+  /** Kept in build/screenshots. */
+  screenshot(name) {
+    return this.page.screenshot({path: `${BUILD}screenshots/${name}.png`});
+  }
+}
