@@ -14,11 +14,14 @@ bool WorldsData::IsStageUnlockingWorld(int stageIndex) {
                              [&](const WorldInfo& world) { return world.StartingAtStage == stageIndex; });
 }
 
+bool WorldsData::IsCloserToStage(const WorldInfo& world, const WorldInfo* best) {
+  return !best || world.StartingAtStage > best->StartingAtStage;
+}
+
 WorldInfo WorldsData::GetWorldByStageIndex(int stageIndex) const {
   const WorldInfo* best = nullptr;
   for (const WorldInfo& world : _worldInfos) {
-    const bool isReached = stageIndex >= world.StartingAtStage - 1;
-    if (isReached && (!best || world.StartingAtStage > best->StartingAtStage)) best = &world;
+    if (IsValidWorld(world, stageIndex) && IsCloserToStage(world, best)) best = &world;
   }
   if (best) return *best;
   Log::Error("No matching world found for the given stage index.");

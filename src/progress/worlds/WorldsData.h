@@ -27,6 +27,10 @@ class WorldsData final : public DataAsset {
   static const WorldsData* GetFile();
   /// Whether a world's `StartingAtStage` is this very number.
   static bool IsStageUnlockingWorld(int stageIndex);
+  /// Whether the world has begun by a stage counted from 0.
+  static bool IsValidWorld(const WorldInfo& world, int stageIndex) { return stageIndex >= world.StartingAtStage - 1; }
+  /// `best` may be null.
+  static bool IsCloserToStage(const WorldInfo& world, const WorldInfo* best);
 
   const std::vector<WorldInfo>& WorldInfos() const { return _worldInfos; }
   /// The world of a stage counted from 0. Before the first world, it logs an error and gives an empty record.

@@ -6,7 +6,7 @@ namespace run {
 
 REGISTER(FingerInputDetector)
 
-void FingerInputDetector::OnFrame() {
+void FingerInputDetector::DetectFingerMovement() {
   const Touch* touch = Input::PrimaryTouch();
   if (!touch) {
     _isTouching = false;
@@ -26,7 +26,8 @@ void FingerInputDetector::BeginTouch(Vec2 position) {
 
 void FingerInputDetector::ProcessTouchMovement(Vec2 position) {
   if (!_isTouching || position == _previousPosition) return;
-  _onDelta(position.x - std::exchange(_previousPosition, position).x);
+  _onDelta(CalculateHorizontalDelta(position));
+  _previousPosition = position;
 }
 
 void FingerInputDetector::EndTouch() {

@@ -13,10 +13,13 @@ class FingerInputDetector final : public Component, public IInputDetector {
   bool IsThereInput() const override { return _isTouching; }
 
  private:
-  void OnFrame() override;
+  void OnFrame() override { DetectFingerMovement(); }
+  /// A mouse reaches the game as a finger.
+  void DetectFingerMovement();
   void BeginTouch(Vec2 position);
   void ProcessTouchMovement(Vec2 position);
   void EndTouch();
+  float CalculateHorizontalDelta(Vec2 position) const { return position.x - _previousPosition.x; }
 
   Signal<> _inputStarted;
   Signal<float> _onDelta;

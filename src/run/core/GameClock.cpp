@@ -51,7 +51,10 @@ void GameClock::OnStart() {
 }
 
 void GameClock::OnFixedStep() {
-  if (!_isStarted || _isPaused) return;
+  if (_isStarted && !_isPaused) ReduceGameTimer();
+}
+
+void GameClock::ReduceGameTimer() {
   // Counted, not summed, so that a long run does not drift.
   _currentGameTime = static_cast<float>(++_ticks) * Time::kFixedStep;
   GameTimeUpdated()(_currentGameTime);

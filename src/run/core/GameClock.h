@@ -46,6 +46,8 @@ class GameClock final : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFixedStep() override;
+  /// One tick.
+  void ReduceGameTimer();
 
   bool _autoStart = true;
 

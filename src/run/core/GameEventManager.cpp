@@ -28,12 +28,22 @@ GameEvent::Entry* GameEvent::Find(const GameEventCallback& listener) {
   return nullptr;
 }
 
+void GameEventManager::RaiseEvent(GameEventType eventType) {
+  if (GameEvent* event = Find(eventType)) event->Raise();
+}
+
 void GameEventManager::Register(GameEventType eventType, GameEventCallback listener) {
-  _dictEvents[eventType].RegisterListener(std::move(listener));
+  GameEvent* event = Find(eventType);
+  (event ? *event : CreateNewGameEvent(eventType)).RegisterListener(std::move(listener));
 }
 
 void GameEventManager::Unregister(GameEventType eventType, const GameEventCallback& listener) {
-  _dictEvents[eventType].UnregisterListener(listener);
+  if (GameEvent* event = Find(eventType)) event->UnregisterListener(listener);
+}
+
+GameEvent* GameEventManager::Find(GameEventType eventType) {
+  const auto found = _dictEvents.find(eventType);
+  return found == _dictEvents.end() ? nullptr : &found->second;
 }
 
 }  // namespace run

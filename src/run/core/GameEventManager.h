@@ -29,11 +29,14 @@ class GameEvent {
 
 class GameEventManager final : public Object, public IGameEventManager {
  public:
-  void RaiseEvent(GameEventType eventType) override { _dictEvents[eventType].Raise(); }
+  void RaiseEvent(GameEventType eventType) override;
 
  private:
   void Register(GameEventType eventType, GameEventCallback listener) override;
   void Unregister(GameEventType eventType, const GameEventCallback& listener) override;
+  /// Null for a type that nobody has ever listened to.
+  GameEvent* Find(GameEventType eventType);
+  GameEvent& CreateNewGameEvent(GameEventType eventType) { return _dictEvents[eventType] = {}; }
 
   std::map<GameEventType, GameEvent> _dictEvents;
 };

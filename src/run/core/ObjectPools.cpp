@@ -1,58 +1,43 @@
 #include "run/core/ObjectPools.h"
 
+#include "engine/scene/Scenes.h"
+#include "run/core/ObjectPooler.h"
+
 namespace run {
 
 REGISTER(FillerObject)
-REGISTER(SimpleObjectPooler)
 
-void SimpleObjectPooler::Init(const GameObject& pooledObject, int poolSize) {
-  _pooledObject = &pooledObject;
-  while (Count(_pool) < poolSize) AddOneObjectToThePool();
-}
-
-GameObject& SimpleObjectPooler::GetPooledObject() {
-  for (GameObject* instance : _pool) {
-    if (!instance || instance->IsActive()) continue;
-    // It may be free only because what it hangs under was switched off, and would stay unseen there.
-    instance->SetActive(false);
-    if (instance->Parent() != &Owner()) instance->SetParent(&Owner(), false);
-    instance->SetLocalPose(_pooledObject->LocalPose());
-    return *instance;
-  }
-  return AddOneObjectToThePool();
-}
-
-GameObject& SimpleObjectPooler::AddOneObjectToThePool() {
-  GameObject& instance = InstantiateInactive(*_pooledObject, &Owner());
-  instance.SetName(fmt::format("{}-{}", _pooledObject->Name(), _pool.size()));
-  _pool.emplace_back(&instance);
-  return instance;
-}
-
-GamePoolManager::GamePoolManager(Container& container) : _sceneRoot(container.Root()) {}
-
-void GamePoolManager::FillObjectPool(const GameObject* original, int poolSize) {
+void ObjectPoolManager::FillObjectPool(const GameObject* original, int poolSize) {
   if (original) PoolOf(*original, poolSize);
 }
 
-void GamePoolManager::IncreaseObjectPool(const GameObject* original, int amountToAdd) {
+void ObjectPoolManager::IncreaseObjectPool(const GameObject* original, int amountToAdd) {
   if (!original) return;
-  SimpleObjectPooler& pooler = PoolOf(*original, 1);
+  IObjectPooler& pooler = PoolOf(*original, 1);
   for (int i = 0; i < amountToAdd; ++i) pooler.AddOneObjectToThePool();
 }
 
-GameObject* GamePoolManager::GetPooledObject(const GameObject* original) {
-  return original ? &PoolOf(*original, 1).GetPooledObject() : nullptr;
+GameObject* ObjectPoolManager::GetPooledObject(const GameObject* original) {
+  return original ? PoolOf(*original, 1).GetPooledObject() : nullptr;
 }
 
-SimpleObjectPooler& GamePoolManager::PoolOf(const GameObject& original, int sizeIfNew) {
-  Ref<SimpleObjectPooler>& pooler = _objectPoolers[&original];
-  if (!pooler) {
-    if (!_holder) _holder = &GameObject::Create("ObjectPoolers", &_sceneRoot);
-    pooler = &GameObject::Create(original.Name() + "_ObjectPooler", _holder).Add<SimpleObjectPooler>();
-    pooler->Init(original, sizeIfNew);
-  }
+GameObject& ObjectPoolManager::PoolerParent() { return Scenes::Active().Root(); }
+
+IObjectPooler& ObjectPoolManager::InstantiatePoolOfType(const GameObject& original, int poolSize) {
+  auto& pooler = GameObject::Create(original.Name() + "_ObjectPooler", &PoolerParent()).Add<SimpleObjectPooler>();
+  pooler.Init(original, poolSize);
+  return pooler;
+}
+
+IObjectPooler& ObjectPoolManager::PoolOf(const GameObject& original, int sizeIfNew) {
+  Ref<IObjectPooler>& pooler = _objectPoolers[&original];
+  if (!pooler) pooler = &InstantiatePoolOfType(original, sizeIfNew);
   return *pooler;
+}
+
+GameObject& GamePoolManager::PoolerParent() {
+  if (!_poolers) _poolers = &GameObject::Create("ObjectPoolers", &_sceneRoot);
+  return *_poolers;
 }
 
 }  // namespace run

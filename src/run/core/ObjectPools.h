@@ -6,35 +6,34 @@
 
 namespace run {
 
-/// The instances of one template, which wait under this component's object while they are free.
-class SimpleObjectPooler final : public Component {
+class IObjectPooler;
+
+/// One pooler for each template, made on first use in the active scene. They are told apart by template and not by
+/// name, so a shot and a pickable may be called the same.
+class ObjectPoolManager : public Object, public IObjectPoolManager {
  public:
-  void Init(const GameObject& pooledObject, int poolSize);
-  /// The first free instance in the order of making, or a new one.
-  GameObject& GetPooledObject();
-  GameObject& AddOneObjectToThePool();
+  void FillObjectPool(const GameObject* original, int poolSize) final;
+  void IncreaseObjectPool(const GameObject* original, int amountToAdd) final;
+  GameObject* GetPooledObject(const GameObject* original) final;
 
  private:
-  Ref<const GameObject> _pooledObject;
-  std::vector<Ref<GameObject>> _pool;
+  virtual GameObject& PoolerParent();
+  IObjectPooler& InstantiatePoolOfType(const GameObject& original, int poolSize);
+  IObjectPooler& PoolOf(const GameObject& original, int sizeIfNew);
+
+  std::unordered_map<const GameObject*, Ref<IObjectPooler>> _objectPoolers;
 };
 
-/// Keeps the run's pools under one object of its scene. They are told apart by template and not by name, so a shot and
-/// a pickable may be called the same.
-class GamePoolManager final : public Object, public IObjectPoolManager {
+/// Keeps the run's pools under one object of its scene, whichever scene is active, so that they end with the run.
+class GamePoolManager final : public ObjectPoolManager {
  public:
-  explicit GamePoolManager(Container& container);
-
-  void FillObjectPool(const GameObject* original, int poolSize) override;
-  void IncreaseObjectPool(const GameObject* original, int amountToAdd) override;
-  GameObject* GetPooledObject(const GameObject* original) override;
+  explicit GamePoolManager(Container& container) : _sceneRoot(container.Root()) {}
 
  private:
-  SimpleObjectPooler& PoolOf(const GameObject& original, int sizeIfNew);
+  GameObject& PoolerParent() override;
 
   GameObject& _sceneRoot;
-  Ref<GameObject> _holder;
-  std::unordered_map<const GameObject*, Ref<SimpleObjectPooler>> _objectPoolers;
+  Ref<GameObject> _poolers;
 };
 
 }  // namespace run

@@ -10,11 +10,14 @@ namespace run {
 REGISTER(ExplodeOnEvent)
 REGISTER(ExplodeOnDeath)
 
-void DamageTargetsAround(Vec3 center, float radius, int damage, std::vector<Collider*>& hits) {
-  const int count = Physics::OverlapSphere(center, radius, layers::Mask(layers::kDamageable), hits);
-  for (int i = 0; i < count; ++i) {
+std::span<Collider*> ScanNearbyTargets(Vec3 center, float radius, std::span<Collider*> hits) {
+  return hits.first(Physics::OverlapSphere(center, radius, layers::Mask(layers::kDamageable), hits));
+}
+
+void ApplyAreaDamage(std::span<Collider*> hits, int damage) {
+  for (const Collider* hit : hits) {
     IDamageable* target = nullptr;
-    if (TargetingHelper::IsValidTarget(hits[i], target)) target->TakeDamage(damage);
+    if (TargetingHelper::IsValidTarget(hit, target)) target->TakeDamage(damage);
   }
 }
 
@@ -32,7 +35,7 @@ void ExplodeOnEvent::Explode() {
 void ExplodeOnEvent::HitEnemiesInRange() {
   const Vec3 position = Owner().Position();
   _hits.resize(std::max(_maxCollisions, 0));
-  DamageTargetsAround(position, _damageRadius, _damage, _hits);
+  ApplyAreaDamage(ScanNearbyTargets(position, _damageRadius, _hits), _damage);
   if (_emitParticleEffect) ParticlesManager::Instance().EmitParticle(_particleEffect, position);
   AppliedDamage();
 }

@@ -8,8 +8,10 @@ class Collider;
 
 namespace run {
 
-/// Hurts every valid target that a circle touches. `hits` limits how many are found.
-void DamageTargetsAround(Vec3 center, float radius, int damage, std::vector<Collider*>& hits);
+/// What can be shot within a circle: as many as `hits` holds, and kept there.
+std::span<Collider*> ScanNearbyTargets(Vec3 center, float radius, std::span<Collider*> hits);
+/// Hurts those that are still valid targets when their turn comes.
+void ApplyAreaDamage(std::span<Collider*> hits, int damage);
 
 /// A blast around its object. One that is delayed goes off even if the object is switched off meanwhile, unless it has
 /// been switched on again for another life.

@@ -6,10 +6,10 @@ namespace run {
 
 class ParticlesPrefabSO final : public DataAsset {
  public:
-  /// Null for a type that is not listed.
-  const ParticleSystem* FindParticlePrefab(ParticleType type) const {
-    const auto* prefab = _particlesPrefabs.Find(type);
-    return prefab ? prefab->Get() : nullptr;
+  bool TryGetParticlePrefab(ParticleType type, const ParticleSystem*& prefab) const {
+    const auto* listed = _particlesPrefabs.Find(type);
+    prefab = listed ? listed->Get() : nullptr;
+    return prefab != nullptr;
   }
 
  private:
@@ -36,12 +36,12 @@ REGISTER(ParticlesManager)
 
 ParticleSystem* ParticlesManager::GetParticleSystem(ParticleType type) {
   Ref<ParticleSystem>& system = _particlesDictionary[type];
-  if (system || !_data) return system;
-  if (const ParticleSystem* prefab = _data->FindParticlePrefab(type)) system = &Instantiate(*prefab, &Owner());
+  const ParticleSystem* prefab = nullptr;
+  if (!system && _data && _data->TryGetParticlePrefab(type, prefab)) system = &Instantiate(*prefab, &Owner());
   return system;
 }
 
-void ParticlesManager::Emit(ParticleType type, const EmitParams& params) {
+void ParticlesManager::ApplyParticleEmit(ParticleType type, const EmitParams& params) {
   if (ParticleSystem* system = GetParticleSystem(type)) system->Emit(params);
 }
 
@@ -50,39 +50,41 @@ SubEmitterController* ParticlesManager::SubEmitterOf(ParticleType type) {
   return system ? system->Owner().Get<SubEmitterController>() : nullptr;
 }
 
-void ParticlesManager::EmitParticle(ParticleType type, Vec3 position) { Emit(type, {.position = position}); }
+void ParticlesManager::EmitParticle(ParticleType type, Vec3 position) {
+  ApplyParticleEmit(type, {.position = position});
+}
 
 void ParticlesManager::EmitParticle(ParticleType type, Vec3 position, Vec3 direction) {
   const ParticleSystem* system = GetParticleSystem(type);
   if (!system || SquaredLength(direction) < 1e-10f) return EmitParticle(type, position);
-  Emit(type, {.position = position, .velocity = direction * system->StartSpeed()});
+  ApplyParticleEmit(type, {.position = position, .velocity = direction * system->StartSpeed()});
 }
 
 void ParticlesManager::EmitParticle(ParticleType type, Vec3 position, float size) {
   if (ParticleSystem* system = GetParticleSystem(type)) system->SetStartSizeMultiplier(size);
-  Emit(type, {.position = position, .velocity = Vec3(0)});
+  ApplyParticleEmit(type, {.position = position, .velocity = Vec3(0)});
 }
 
 void ParticlesManager::EmitParticle(ParticleType type, Vec3 position, float size, Color color) {
-  Emit(type, {.position = position, .velocity = Vec3(0), .startSize = size, .startColor = color});
+  ApplyParticleEmit(type, {.position = position, .velocity = Vec3(0), .startSize = size, .startColor = color});
 }
 
 void ParticlesManager::EmitParticle(ParticleType type, Vec3 position, Color color) {
-  Emit(type, {.position = position, .velocity = Vec3(0), .startColor = color});
+  ApplyParticleEmit(type, {.position = position, .velocity = Vec3(0), .startColor = color});
 }
 
 void ParticlesManager::EmitDebrieParticle(ParticleType type, Vec3 position) {
-  Emit(type, {.position = position, .applyShapeToPosition = true});
+  ApplyParticleEmit(type, {.position = position, .applyShapeToPosition = true});
 }
 
 void ParticlesManager::EmitParticleWithSubEmitterRadius(ParticleType type, Vec3 position, float subEmiterRadius) {
   if (SubEmitterController* controller = SubEmitterOf(type)) controller->SetSubEmitterRadius(subEmiterRadius);
-  Emit(type, {.position = position, .velocity = Vec3(0)});
+  ApplyParticleEmit(type, {.position = position, .velocity = Vec3(0)});
 }
 
 void ParticlesManager::EmitParticleWithSubEmitterScale(ParticleType type, Vec3 position, float subEmiterScale) {
   if (SubEmitterController* controller = SubEmitterOf(type)) controller->SetSubEmitterScale(subEmiterScale);
-  Emit(type, {.position = position, .velocity = Vec3(0)});
+  ApplyParticleEmit(type, {.position = position, .velocity = Vec3(0)});
 }
 
 void ParticlesManager::EmitParticleSystem(ParticleType type, Vec3 position) {

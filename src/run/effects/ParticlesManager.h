@@ -48,10 +48,12 @@ class ParticlesManager final : public Component {
   void EmitParticleSystem(ParticleType type, Vec3 position, Color color);
 
   ParticleSystem* GetParticleSystem(ParticleType type);
+  /// Does nothing: an effect never deals damage.
+  void TryInvokeExplosion(ParticleType) {}
 
  private:
   void OnCreate() override { Runtime::Slot<Ref<ParticlesManager>>() = this; }
-  void Emit(ParticleType type, const EmitParams& params);
+  void ApplyParticleEmit(ParticleType type, const EmitParams& params);
   SubEmitterController* SubEmitterOf(ParticleType type);
 
   const ParticlesPrefabSO* _data = nullptr;

@@ -4,18 +4,6 @@
 
 namespace run {
 
-/// Lets a template's events reach the run's sounds.
-class GameSoundPlayer final : public Component {
- public:
-  void PlaySound(GameSoundType soundType) { _soundManager->PlaySound(soundType); }
-
- private:
-  Injected<ISoundManager> _soundManager;
-
-  REFLECT(GameSoundPlayer, Component, _soundManager, PlaySound)
-};
-
-REGISTER(GameSoundPlayer)
 REGISTER(SoundListSO)
 REGISTER(SoundManager)
 
@@ -24,6 +12,11 @@ const Sound* SoundListSO::GetSoundSource(GameSoundType type) const {
     if (data.SoundType == type) return data.AudioClip;
   }
   return nullptr;
+}
+
+bool SoundListSO::TryGetSoundSource(GameSoundType type, const Sound*& clip) const {
+  clip = GetSoundSource(type);
+  return clip != nullptr;
 }
 
 GameSoundType SoundListSO::GetSoundTypeByWeaponType(WeaponType weaponType) const {
@@ -58,7 +51,8 @@ void SoundManager::PlaySoundLoop(GameSoundType soundType) {
 }
 
 void SoundManager::StopSoundLoop(GameSoundType soundType) {
-  const Sound* clip = _soundList ? _soundList->GetSoundSource(soundType) : nullptr;
+  const Sound* clip = nullptr;
+  if (!_soundList || !_soundList->TryGetSoundSource(soundType, clip)) return;
   for (AudioSource* source : _audioSources) {
     if (source->Clip() == clip) source->Stop();
   }

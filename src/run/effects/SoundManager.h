@@ -16,8 +16,11 @@ struct GameSoundData {
 /// The clip of each sound, and the sound of each weapon. The first entry that matches holds.
 class SoundListSO final : public DataAsset {
  public:
+  int SoundDatasLength() const { return Count(_soundDatas); }
   /// Null for a sound that is not listed.
   const Sound* GetSoundSource(GameSoundType type) const;
+  bool IsSoundSourceExists(GameSoundType type) const { return GetSoundSource(type) != nullptr; }
+  bool TryGetSoundSource(GameSoundType type, const Sound*& clip) const;
   GameSoundType GetSoundTypeByWeaponType(WeaponType weaponType) const;
 
  private:

@@ -13,6 +13,8 @@ void PlayerWeaponsInstanceCreator::OnStart() {
     GiveInitialWeapons();
   } else {
     GameClock::Started().Subscribe(this, &Self::GiveInitialWeapons);
+    // A paused clock may have started already.
+    GameClock::Resumed().Subscribe(this, &Self::GiveInitialWeapons);
   }
   _eventManager->RegisterListener(GameEventType::PickupSuperCharge, this, &Self::OnSuperCharge);
   _eventManager->RegisterListener(GameEventType::SectionStarted, this, &Self::OnSectionStarted);
@@ -21,6 +23,7 @@ void PlayerWeaponsInstanceCreator::OnStart() {
 
 void PlayerWeaponsInstanceCreator::GiveInitialWeapons() {
   GameClock::Started().Unsubscribe(this);
+  GameClock::Resumed().Unsubscribe(this);
   if (_toChooseInitialWeapon) {
     _settingsManager->SetWeaponsUnlockUpgrade();
     GameClock::InvokeByGameTimer(this, _delayShowChoose, [this] { _randomUpgradesScreen->OpenWithDelay(); });

@@ -1,5 +1,6 @@
 #include "run/core/GameClock.h"
 #include "run/core/GameEvents.h"
+#include "run/core/Layers.h"
 #include "run/core/Obstacles.h"
 #include "run/core/Player.h"
 #include "run/core/TargetingHelper.h"
@@ -23,17 +24,24 @@ class SmoothMoveTowradsTarget final : public Component {
   void Follow() {
     Vec3 gap = _target->CurrentPosition() - Owner().Position();
     gap.y = 0;
-    if (gap.x != 0 && !_inStarRush && IsBlocked(std::copysign(1.f, gap.x))) gap.x = 0;
+    if (gap.x != 0 && !_inStarRush) gap.x *= FreeShareOf(gap.x * _speed);
     if (SquaredLength(gap) < 1e-10f) return;
     Owner().Translate(Owner().Right() * (gap.x * _speed));
     _currentTiltAngle = _maxTiltAngle * Clamp(gap.x * _tiltSpeedMultiplier, -1, 1);
   }
 
-  bool IsBlocked(float side) {
-    const int count = Physics::Raycast(Owner().Position(), Owner().Right() * side, _collisionDistanceSides,
-                                       TargetingHelper::DamageableAndMapBoundsMaskValue(), _raycastHits);
-    return std::any_of(_raycastHits.begin(), _raycastHits.begin() + count,
-                       [](const CastHit& hit) { return hit.collider->Owner().Get<IObstacle>() != nullptr; });
+  /// How much of a sideways step is possible. The whole step is tested, or a quick swipe would land inside an obstacle.
+  float FreeShareOf(float step) {
+    const float length = std::abs(step);
+    const LayerMask mask = TargetingHelper::DamageableAndMapBoundsMaskValue() | layers::Mask(layers::kInteractable);
+    const int count = Physics::Raycast(Owner().Position(), Owner().Right() * std::copysign(1.f, step),
+                                       _collisionDistanceSides + length, mask, _raycastHits);
+    for (const CastHit& hit : std::span(_raycastHits.data(), count)) {
+      // One that has run into the hero does not hold it.
+      if (hit.distance == 0 || !hit.collider->Owner().Get<IObstacle>()) continue;
+      return Clamp01((hit.distance - _collisionDistanceSides) / length);
+    }
+    return 1;
   }
 
   /// The camera looks straight down, so a lean in the picture is a yaw.

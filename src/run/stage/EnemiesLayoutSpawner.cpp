@@ -57,20 +57,36 @@ void EnemiesLayoutSpawner::OnStageStarted() {
 
 void EnemiesLayoutSpawner::LoadCurrentSection() {
   if (!_levelLayout) return;
-  const SectionLayoutSO& section = _sectionManager->GetCurrentSectionData();
+  _sectionStartTime = _lanesManager->GetCurrentDistance();
+  InitSection(_sectionManager->GetCurrentSectionData());
+}
+
+void EnemiesLayoutSpawner::InitSection(const SectionLayoutSO& section) {
+  InitTreadmills(section);
+  ResetColorIndex();
+  InitLayouts(section);
+}
+
+void EnemiesLayoutSpawner::ResetColorIndex() {
+  if (!_levelLayout) return;
+  _palettes =
+      FormationPalettes(_stagePalettes, _levelLayout->PaletteSelection(), _sectionManager->GetCurrentSectionData());
+}
+
+void EnemiesLayoutSpawner::InitTreadmills(const SectionLayoutSO& section) {
   TreadmillOf(_lanesManager->LaneNormal())
       .SetMultiplier(section.MultiplierTreadmillNormal() * _levelLayout->MultiplierTreadmillNormal());
   TreadmillOf(_lanesManager->LaneFast())
       .SetMultiplier(section.MultiplierTreadmillFast() * _levelLayout->MultiplierTreadmillFast());
+}
 
+void EnemiesLayoutSpawner::InitLayouts(const SectionLayoutSO& section) {
   for (ActiveLayout& earlier : _activeLayouts) {
     earlier.isOfThisSection = false;
     earlier.staticTime.reset();
   }
   _queue = SpawnQueue(section);
-  _palettes = FormationPalettes(_stagePalettes, _levelLayout->PaletteSelection(), section);
   _areAllLayoutsDisabled = false;
-  _sectionStartTime = _lanesManager->GetCurrentDistance();
 
   const bool isAllFaulty = _queue.IsEmpty() && !section.LayoutsSettings().empty();
   if (isAllFaulty) {
@@ -97,7 +113,7 @@ float EnemiesLayoutSpawner::GetCurrentSectionTime() const {
 }
 
 void EnemiesLayoutSpawner::OnGameTimeUpdated(float) {
-  _queue.AddRepeats(GetCurrentSectionTime());
+  _queue.TryAddRepeatingLayoutsToSpawnQueue(GetCurrentSectionTime());
   TrySpawnLayouts();
   HandleStaticTimers();
   DisableAllEndedLayouts();
@@ -136,7 +152,10 @@ void EnemiesLayoutSpawner::OnActiveLayoutDisabled(IEnemiesLayout& layout) {
   _activeLayouts.erase(found);
   if (!wasOfThisSection || !IsRoadEmpty()) return;
 
-  if (_queue.IsEmpty()) return TryRaiseAllLayoutsDisabled();
+  _queue.IsEmpty() ? TryRaiseAllLayoutsDisabled() : InstantlySpawnNextLayout();
+}
+
+void EnemiesLayoutSpawner::InstantlySpawnNextLayout() {
   SpawnLayout(_queue.TakeEarly(GetCurrentSectionTime()));
   if (_queue.IsEmpty()) _eventManager->RaiseEvent(LayoutsSpawnFinished);
 }
@@ -151,7 +170,11 @@ void EnemiesLayoutSpawner::TryRaiseAllLayoutsDisabled() {
 }
 
 void EnemiesLayoutSpawner::ClearAllLayouts() {
-  _queue.Clear();
+  _queue.ClearLayoutsToSpawn();
+  ClearActiveLayouts();
+}
+
+void EnemiesLayoutSpawner::ClearActiveLayouts() {
   const std::vector<ActiveLayout> layouts = _activeLayouts;
   for (auto active = layouts.rbegin(); active != layouts.rend(); ++active) {
     if (active->isOfThisSection) active->layout->StartDisable();
@@ -171,16 +194,19 @@ void EnemiesLayoutSpawner::SpawnLayout(const LayoutSpawnSettings& entry) {
   const FormationMembers formation =
       entry.OverrideAutoBalance ? GenerateChildArray(entry) : _autoBalancer->GenerateChildArray(entry);
   IEnemiesLayout& layout = *object.Get<IEnemiesLayout>();
-  layout.Init(formation.members, formation.healthPerHex, _palettes.ForLayout(entry), entry.AdditionalDisableDistance,
-              entry.DisableByDuration, entry.ActiveDuration);
+  layout.Init(formation.members, formation.healthPerHex, _palettes.GetColorPaletteForLayout(entry),
+              entry.AdditionalDisableDistance, entry.DisableByDuration, entry.ActiveDuration);
 
-  ActiveLayout active{&object, &layout};
+  _activeLayouts.push_back({&object, &layout});
+  TryAddStaticTimer(_activeLayouts.back(), entry);
+  layout.Disabled().Subscribe(this, &EnemiesLayoutSpawner::OnActiveLayoutDisabled);
+}
+
+void EnemiesLayoutSpawner::TryAddStaticTimer(ActiveLayout& active, const LayoutSpawnSettings& entry) const {
   if (entry.MovementType == EnemyMovementType::StartMoveAndStop ||
       entry.MovementType == EnemyMovementType::StartMoveFastAndStop) {
     active.staticTime = GetCurrentSectionTime() + entry.MovementDuration;
   }
-  _activeLayouts.push_back(std::move(active));
-  layout.Disabled().Subscribe(this, &EnemiesLayoutSpawner::OnActiveLayoutDisabled);
 }
 
 GameObject& EnemiesLayoutSpawner::GetLayoutParent(EnemyMovementType movementType) const {

@@ -18,6 +18,8 @@ class EnemiesLayoutSpawner final : public GameClockListener {
   /// For testers: a gate somewhere ahead.
   void SpawnGateLayout();
   void ClearAllLayouts();
+  /// Chooses the palette anew for the rest of the section.
+  void ResetColorIndex();
 
  private:
   struct ActiveLayout {
@@ -40,15 +42,23 @@ class EnemiesLayoutSpawner final : public GameClockListener {
   void OnPostBossMinigameStarted();
   void OnActiveLayoutDisabled(IEnemiesLayout& layout);
 
+  void InitSection(const SectionLayoutSO& section);
+  void InitTreadmills(const SectionLayoutSO& section);
+  void InitLayouts(const SectionLayoutSO& section);
+
   float GetCurrentSectionTime() const;
   void TrySpawnLayouts();
   void HandleStaticTimers();
   void DisableAllEndedLayouts();
   void DisableAndClearAllLayouts();
+  /// Those of this section only.
+  void ClearActiveLayouts();
   bool IsRoadEmpty() const;
   void TryRaiseAllLayoutsDisabled();
 
+  void InstantlySpawnNextLayout();
   void SpawnLayout(const LayoutSpawnSettings& entry);
+  void TryAddStaticTimer(ActiveLayout& active, const LayoutSpawnSettings& entry) const;
   GameObject& GetLayoutParent(EnemyMovementType movementType) const;
   FormationMembers GenerateChildArray(const LayoutSpawnSettings& entry) const;
   int GetBossHealth(float healthPercent) const;

@@ -18,6 +18,18 @@ int DeterminePaletteIndex(int count, const PaletteSelection& stage, const Sectio
   return BetterRandom::Range(0, count);
 }
 
+std::vector<Color> GetRandomColorsFromPalette(const ColorPalette& palette, int amount) {
+  std::vector<Color> colors = palette.Colors;
+  BetterRandom::ShuffleArray(colors);
+  colors.resize(std::min(amount, Count(colors)));
+  return colors;
+}
+
+std::vector<Color> ExtractColorsFromPalette(const ColorPalette& palette, const LayoutSpawnSettings& entry) {
+  if (entry.UseMultipleColors && entry.ColorsAmount > 0) return GetRandomColorsFromPalette(palette, entry.ColorsAmount);
+  return {BetterRandom::RandomElement(palette.Colors)};
+}
+
 }  // namespace
 
 FormationPalettes::FormationPalettes(const std::vector<ColorPalette>& palettes, const PaletteSelection& stage,
@@ -29,14 +41,8 @@ FormationPalettes::FormationPalettes(const std::vector<ColorPalette>& palettes, 
   _palette.Colors = {kWhite};
 }
 
-ColorPalette FormationPalettes::ForLayout(const LayoutSpawnSettings& entry) const {
-  ColorPalette chosen = _palette;
-  if (entry.UseMultipleColors && entry.ColorsAmount > 0) {
-    BetterRandom::ShuffleArray(chosen.Colors);
-    chosen.Colors.resize(std::min(entry.ColorsAmount, Count(chosen.Colors)));
-  } else {
-    chosen.Colors = {BetterRandom::RandomElement(_palette.Colors)};
-  }
+ColorPalette FormationPalettes::GetColorPaletteForLayout(const LayoutSpawnSettings& entry) const {
+  ColorPalette chosen{ExtractColorsFromPalette(_palette, entry), _palette.BossColor};
   if (chosen.BossColor == kClear) chosen.BossColor = chosen.Colors.front();
   return chosen;
 }

@@ -15,7 +15,7 @@ class FormationPalettes {
                     const SectionLayoutSO& section);
 
   /// At least one colour, and one for a boss.
-  ColorPalette ForLayout(const LayoutSpawnSettings& entry) const;
+  ColorPalette GetColorPaletteForLayout(const LayoutSpawnSettings& entry) const;
 
  private:
   ColorPalette _palette{{kWhite}};

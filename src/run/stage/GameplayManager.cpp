@@ -30,7 +30,7 @@ void GameplayManager::OnStart() {
   on(AllLayoutsDisabled, [this] { OnSectionCondition(SectionEndCondition::AllLayoutsDisabled); });
   on(FrenzyStart, &GameplayManager::OnFrenzyStart);
   on(StarRushStart, &GameplayManager::OnStarRushStart);
-  on(PostBossMinigameEnded, [this] { EndRun(true); });
+  on(PostBossMinigameEnded, &GameplayManager::WinGame);
   on(StackRushFailed, &GameplayManager::OnStackRushEnded);
   on(StackRushSucceed, &GameplayManager::OnStackRushEnded);
   if (!_sections.empty()) _inputDetector->InputStarted().Subscribe(this, &GameplayManager::StartStage);
@@ -134,15 +134,19 @@ void GameplayManager::OnPlayerDown() {
 
 void GameplayManager::DecideLoss() {
   if (_isFinished) return;
-  if (std::exchange(_reviveScreenUsed, true)) {
-    EndRun(false);
-  } else {
+  if (!std::exchange(_reviveScreenUsed, true)) {
     _reviveScreen->StartShow();
+  } else if (TryEndRun(false)) {
+    _loseScreen->StartShow();
   }
 }
 
-void GameplayManager::EndRun(bool isWon) {
-  if (_isFinished || _postBossMinigameManager->IsActive()) return;
+void GameplayManager::WinGame() {
+  if (TryEndRun(true)) _winScreen->StartShow();
+}
+
+bool GameplayManager::TryEndRun(bool isWon) {
+  if (_isFinished || _postBossMinigameManager->IsActive()) return false;
   _isFinished = true;
   GameClock::Pause();
 
@@ -151,11 +155,7 @@ void GameplayManager::EndRun(bool isWon) {
   _eventManager->RaiseEvent(StageEnded);
   _eventManager->RaiseEvent(isWon ? GameWon : GameLost);
   RunAnalytics::ReportEnd(isWon, score);
-  if (isWon) {
-    _winScreen->StartShow();
-  } else {
-    _loseScreen->StartShow();
-  }
+  return true;
 }
 
 void GameplayManager::GiveRewards(float ratio) {

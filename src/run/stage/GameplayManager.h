@@ -63,7 +63,9 @@ class GameplayManager final : public Component,
 
   void OnPlayerDown();
   void DecideLoss();
-  void EndRun(bool isWon);
+  void WinGame();
+  /// False once the run has ended, and during the bonus phase.
+  bool TryEndRun(bool isWon);
   void GiveRewards(float ratio);
 
   /// In game seconds, but for the last, which passes while the clock stands still.

@@ -56,19 +56,19 @@ void PlayerDpsManager::CountWeapon(WeaponType type) {
 }
 
 void PlayerDpsManager::UpdateTotal() {
-  float sum = 0;
-  for (const auto& weapon : _weaponsDps) sum += weapon.second;
-  if (!_initialDpsMaxDelta) _initialDpsMaxDelta = OffsetIntoWindow(sum);
-  _totalDps = sum + *_initialDpsMaxDelta;
+  _totalDps = 0;
+  for (const auto& weapon : _weaponsDps) _totalDps += weapon.second;
+  if (!_initialDpsMaxDelta) UpdateInitialDps();
+  AddInitialDelta();
 }
 
-float PlayerDpsManager::OffsetIntoWindow(float dps) {
-  if (_settingsManager->IsCurrentLevelInLoop()) {
-    const auto stage = static_cast<float>(GameData::Stage_Selected());
-    return Clamp(dps, _additionDpsMin + stage, _additionDpsMax + stage) - dps;
-  }
+void PlayerDpsManager::UpdateInitialDps() {
+  const bool isLooped = _settingsManager->IsCurrentLevelInLoop();
+  const auto index = static_cast<float>(GameData::Stage_Selected());
   const StageMetaData& stage = _settingsManager->GetCurrentLevelMetaData();
-  return Clamp(dps, stage.MinDps, stage.MaxDps) - dps;
+  const float minDps = isLooped ? _additionDpsMin + index : stage.MinDps;
+  const float maxDps = isLooped ? _additionDpsMax + index : stage.MaxDps;
+  _initialDpsMaxDelta = Clamp(_totalDps, minDps, maxDps) - _totalDps;
 }
 
 }  // namespace run

@@ -27,7 +27,9 @@ class PlayerDpsManager final : public Component, public IDpsManager {
   void OnUpgradeAdded(const RandomUpgradeSO* upgrade);
   void CountWeapon(WeaponType type);
   void UpdateTotal();
-  float OffsetIntoWindow(float dps);
+  /// Fixes the offset that takes the present total into the window.
+  void UpdateInitialDps();
+  void AddInitialDelta() { _totalDps += *_initialDpsMaxDelta; }
 
   /// Past the authored stages, the window is the stage's index plus these.
   float _additionDpsMin = 10;

@@ -27,7 +27,7 @@ std::vector<SpawnQueue::Entry> SpawnQueue::Timetable(const std::vector<LayoutSpa
   return entries;
 }
 
-void SpawnQueue::AddRepeats(float time) {
+void SpawnQueue::TryAddRepeatingLayoutsToSpawnQueue(float time) {
   if (time < _nextRepeatTime) return;
   _nextRepeatTime = time + _repeatInterval;
   for (const Entry& entry : _repeatingLayouts) _layoutsToSpawn.push_back({entry.settings, entry.time + time});

@@ -13,10 +13,10 @@ class SpawnQueue {
   explicit SpawnQueue(const SectionLayoutSO& section);
 
   bool IsEmpty() const { return _layoutsToSpawn.empty(); }
-  void Clear() { _layoutsToSpawn.clear(); }
+  void ClearLayoutsToSpawn() { _layoutsToSpawn.clear(); }
 
   /// Queues the repeating formations again, if their time has come.
-  void AddRepeats(float time);
+  void TryAddRepeatingLayoutsToSpawnQueue(float time);
   /// One of the entries that are due; null when none is.
   const LayoutSpawnSettings* TakeDue(float time);
   /// Takes an entry ahead of its time, and brings the rest forward with it. The queue must not be empty.

@@ -6,6 +6,11 @@ namespace run {
 
 REGISTER(TimeScaleController)
 
+void TimeScaleController::ReturnToGameSpeed() {
+  UpdateGameSpeed();
+  SetTimeScale(_gameTimeScale);
+}
+
 void TimeScaleController::ToggleBoost() {
   if (!GameData::IsGameBoostPurchased()) return;
   _isBoostActive.SetValue(!_isBoostActive.Value());

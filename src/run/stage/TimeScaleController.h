@@ -8,10 +8,14 @@ namespace run {
 class TimeScaleController final : public Component, public ITimeScaleController {
  public:
   Reactive<bool>& IsBoostActive() override { return _isBoostActive; }
-  void ReturnToGameSpeed() override { Time::SetScale(_isBoostActive.Value() ? _boostTimeScale : _defaultTimeScale); }
-  void DoubleSpeed() override { Time::SetScale(Time::Scale() * 2); }
+  void ReturnToGameSpeed() override;
+  void DoubleSpeed() override { SetTimeScale(Time::Scale() * 2); }
   void ToggleBoost() override;
-  void ResetSpeed() override { Time::SetScale(_defaultTimeScale); }
+  void ResetSpeed() override { SetTimeScale(_defaultTimeScale); }
+
+  /// Chooses the run's speed by the boost, without putting it in force.
+  void UpdateGameSpeed() { _gameTimeScale = _isBoostActive.Value() ? _boostTimeScale : _defaultTimeScale; }
+  void SetTimeScale(float target) { Time::SetScale(target); }
 
  private:
   void OnCreate() override { ReturnToGameSpeed(); }
@@ -20,6 +24,7 @@ class TimeScaleController final : public Component, public ITimeScaleController 
   float _boostTimeScale = 1.4f;
 
   Reactive<bool> _isBoostActive;
+  float _gameTimeScale = 1;
 
   REFLECT(TimeScaleController, Component, _defaultTimeScale, _boostTimeScale)
 };

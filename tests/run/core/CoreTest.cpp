@@ -4,6 +4,7 @@
 #include "run/core/FingerInputDetector.h"
 #include "run/core/GameClockListener.h"
 #include "run/core/GameEventManager.h"
+#include "run/core/ObjectPooler.h"
 #include "run/core/ObjectPools.h"
 #include "support/Sandbox.h"
 
@@ -127,6 +128,25 @@ TEST(GamePoolManager, HandsOutTheFirstFreeInstanceCleanAndGrowsWhenThereIsNone) 
   EXPECT_TRUE(taken[0]->IsActive());
   EXPECT_EQ(taken[0]->WorldScale().x, 2);
   EXPECT_EQ(take(), taken[2]);
+}
+
+TEST(SimpleObjectPooler, NamesakesOfOneTemplateShareTheirInstances) {
+  support::Sandbox game;
+  game.Step();
+  const GameObject& original = game.Spawn("{}");
+  GameObject& home = game.Spawn("{}");
+  auto& first = GameObject::Create("Twin", &home).Add<SimpleObjectPooler>();
+  auto& second = GameObject::Create("Twin", &home).Add<SimpleObjectPooler>();
+  first.Init(original, 2);
+  second.Init(original, 3);
+  EXPECT_EQ(home.GetInChildren<ObjectPool>()->PooledObjects.size(), 3u);
+  const Ref instance = first.GetPooledObject();
+  EXPECT_EQ(second.GetPooledObject(), instance.Get());
+
+  first.DestroyObjectPool();
+  game.Step();
+  EXPECT_FALSE(instance);
+  EXPECT_NE(second.GetPooledObject(), nullptr);
 }
 
 }  // namespace

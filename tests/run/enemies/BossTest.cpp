@@ -1,5 +1,7 @@
 #include "Field.h"
 #include "engine/ui/Slider.h"
+#include "progress/gamedata/GameData.h"
+#include "progress/stages/LevelLayoutSO.h"
 #include "run/enemies/behaviours/PickableDrops.h"
 #include "run/enemies/health/EnemyBossHealth.h"
 #include "run/enemies/health/InfiniteHealth.h"
@@ -74,6 +76,16 @@ TEST(Boss, AnEarlierOneOutlivesItsGuardsFillsItsBarAndLeavesWhenBeaten) {
   game.Until(
       "the boss to leave", [&] { return !layout.Owner().IsActive(); }, 2);
   game.UntilEvent(SectionStarted, 2, 2);
+}
+
+TEST(Boss, PastTheAuthoredStagesItsHealthFollowsTheHerosDamage) {
+  Field game;
+  for (const bool isLooped : {false, true}) {
+    const int authored = Count(Assets::Find<LevelListSO>("data/LevelList")->LevelLayouts());
+    GameData::SetStage_Selected(isLooped ? authored : authored - 1);
+    const auto& boss = *game.Form("bosses/Crab", {}, {0, 0, 8}, 7).Owner().GetInChildren<EnemyBossHealth>();
+    EXPECT_EQ(boss.MaxHealth(), isLooped ? CeilToInt(game.Service<IDpsManager>().GetDps() * 15) : 7);
+  }
 }
 
 constexpr const char* kPinataSection = R"({"_hasEndTimer": true, "_endTimerTime": 3, "_toSpawnPickables": false,

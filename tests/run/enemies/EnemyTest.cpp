@@ -217,6 +217,24 @@ TEST(Enemy, WhatItCarriesIsLeftOnItsLaneReadyToCollect) {
   EXPECT_EQ(charge.Parent(), &lanes.LaneStatic());
 }
 
+TEST(Enemy, ACarrierHasOnePickableInEachLifeAndLeavesALooseOneAlone) {
+  Field game;
+  // With an earlier charge free again, the second life is not simply handed the first life's.
+  IPoolablePickable& earlier = *game.Service<IPickablePool>().GetPooledItem(PickableType::SuperCharge);
+  GameObject& cache = game.Form("Cache", {}).Owner().Child(0);
+  const auto carried = [&] { return cache.GetAllInChildren<IPoolablePickable>(); };
+  cache.SetActive(false);
+  earlier.Disable();
+  cache.SetActive(true);
+  ASSERT_EQ(carried().size(), 1u);
+
+  const GameObject& charge = carried()[0]->SceneObject();
+  while (cache.IsActive()) cache.Get<IDamageable>()->TakeDamage(1);
+  cache.SetActive(true);
+  EXPECT_TRUE(charge.IsActive() && !charge.IsWithin(cache));
+  EXPECT_EQ(carried().size(), 1u);
+}
+
 TEST(Enemy, DropsScatterAndChancesOfNothingAreAnError) {
   Field game;
   GameObject& dropper = game.Spawn(R"({"position": [0, 0, 3], "SpawnPickablesOnDeath": {"_nestUnderThis": true,

@@ -100,6 +100,17 @@ TEST(Formation, MoversAreWhereGameTimePutsThem) {
   }
 }
 
+TEST(Formation, AMoverRestsWhileItIsSwitchedOff) {
+  support::Sandbox sandbox(R"({"GameClock": {}})");
+  GameObject& group = sandbox.Spawn(R"({"MoveXWithinMinMax": {"_speed": 0.02, "_max": 9}})");
+  for (const bool isOn : {true, false, true}) {
+    const float before = group.Position().x;
+    group.SetActive(isOn);
+    sandbox.Run(1);
+    EXPECT_NEAR(group.Position().x - before, isOn ? 1 : 0, 0.03);
+  }
+}
+
 TEST(Formation, RetiresWhenItsLastMemberDies) {
   Field game;
   EnemiesLayout& layout = game.Form("Block", Field::Many(4));

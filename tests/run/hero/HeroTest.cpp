@@ -2,6 +2,7 @@
 #include "progress/gamedata/GameData.h"
 #include "progress/heroes/PlayerCharacterDataSO.h"
 #include "run/core/Player.h"
+#include "run/core/RunState.h"
 #include "run/weapons/Weapon.h"
 #include "support/Bot.h"
 #include "support/Run.h"
@@ -81,6 +82,37 @@ TEST(Hero, CatchesUpAfterAPauseAndPassesObstaclesOnlyInAStarRush) {
   run.Run(0.5);
   EXPECT_GT(HeroPosition(run).x, 1.7f);
   run.Picture("hero-star-rush");
+}
+
+TEST(Hero, SwipingIntoTheSideOfAnObstacleSlidesAlongItUnhurt) {
+  for (const char* obstacle : {"Barrier", "Rock"}) {
+    SCOPED_TRACE(obstacle);
+    support::Run run({.sections = R"({"_toDisableWeapons": true, "_toSpawnPickables": false})"});
+    GameObject& block =
+        run.Spawn(fmt::format(R"({{"extends": "templates/enemies/obstacles/{}", "position": [1, 0, -2]}})", obstacle));
+    run.Start();
+    run.RunGameTime(1);
+    run.Move({0.95f, 0.3f});
+    run.Run(0.2);
+    EXPECT_LT(HeroPosition(run).x, 0.25f);
+
+    block.SetParent(&run.Service<ILanesManager>().LaneNormal());
+    run.RunGameTime(1);
+    EXPECT_GT(HeroPosition(run).x, 1.9f);
+    EXPECT_EQ(run.CountOf(PlayerTakenDamage), 0);
+  }
+}
+
+TEST(Hero, OneThatArrivesUnderAPauseIsArmedWhenItEnds) {
+  support::Run run({.sections = "{}"});
+  GameClock::Pause();
+  const GameObject& hero = run.Spawn(R"({"extends": "templates/heroes/Circle"})");
+  for (int pause = 0; pause < 2; ++pause) {
+    GameClock::Pause();
+    run.Step();
+    GameClock::Resume();
+  }
+  EXPECT_EQ(hero.GetAllInChildren<Weapon>().size(), 2);
 }
 
 TEST(Hero, ObeysTheRulesOfItsSection) {
@@ -181,6 +213,13 @@ TEST(Hero, JumpsOutOfReachHangsUnderAPauseAndComesBackToItsLine) {
   run.RunGameTime(0.7f);
   EXPECT_FALSE(rock.IsActive());
   EXPECT_FALSE(isDisarmed.Value());
+
+  GameClock::Pause();
+  const float onTheWayBack = HeroPosition(run).z;
+  EXPECT_GT(onTheWayBack, -1.5f);
+  run.Run(2);
+  EXPECT_EQ(HeroPosition(run).z, onTheWayBack);
+  GameClock::Resume();
   run.RunGameTime(1.3f);
   EXPECT_NEAR(Distance(run.Find("Square/Figure").Position(), Vec3(0, 0, -2)), 0, 0.001f);
 }

@@ -36,6 +36,17 @@ TEST(GameScene, EveryPhoneSeesTheSameWidthAndATabletNoLessOfTheRoad) {
   }
 }
 
+TEST(GameScene, TheBoundsCanBeFittedToTheView) {
+  support::Run game({.sections = "{}", .content = {{"scenes/game/Bounds", R"({
+      "MapBoundsPositionManager": {"_mainCamera": "/CameraRig/Camera", "_leftOffset": 2, "_topCollider": "Top",
+                                   "_bottomCollider": "Top", "_leftCollider": "Left", "_rightCollider": "Right"},
+      "GameEventListener": {"_response": "PositionColliders"},
+      "children": {"Top": {"BoxCollider": {}}, "Left": {"BoxCollider": {}}, "Right": {"BoxCollider": {}}}})"}}});
+  game.Start();
+  EXPECT_NEAR(game.Find("Bounds/Left").Position().x, -4.7, 0.01);
+  EXPECT_NEAR(game.Find("Bounds/Right").Position().x, 3.7, 0.01);
+}
+
 TEST(GameScene, EachWorldHasItsOwnRoad) {
   for (const int stage : {0, 6, 12}) {
     support::Run game({.stage = stage, .sections = "{}"});

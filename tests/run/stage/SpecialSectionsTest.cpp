@@ -74,6 +74,23 @@ TEST(SpecialSections, TheSlingshotThrowsOnceAndHandsTheHeroBack) {
   EXPECT_NEAR(Distance(HeroPosition(run), Vec3(-1.21f, 0, -2)), 0, 0.01f);
 }
 
+TEST(SpecialSections, NoTouchOfAPopupLetsTheSlingshotGo) {
+  support::Run run(Playing("Slingshot"));
+  run.Start();
+  run.Until("the hero to be seated", [&] { return run.IsShown("Slingshot/Guide"); });
+  run.Back();
+  run.Until("the popup", [&] { return run.IsShown("PauseScreen"); });
+  run.Lift();
+  EXPECT_TRUE(run.IsShown("Slingshot/Guide"));
+  run.Tap("PauseScreen/Continue");
+  run.RunGameTime(0.3f);
+  EXPECT_TRUE(run.IsShown("Slingshot/Guide"));
+
+  run.Drag({0.5f, 0.3f}, {0.4f, 0.3f});
+  run.Step();
+  EXPECT_FALSE(run.IsShown("Slingshot/Guide"));
+}
+
 TEST(SpecialSections, AWellAimedSlingshotSweepsUpItsColumn) {
   support::Run run(Playing("Slingshot"));
   support::Bot bot(run);

@@ -89,6 +89,11 @@ TEST(Trackers, EachMilestoneIsJudgedByItsOwnGoal) {
   for (int i = 0; i < Count(cases); ++i) {
     EXPECT_EQ(GameData::IsStageAchievementDone(0, i), cases[i].isReached) << cases[i].type << " " << cases[i].goal;
   }
+  std::string reported;
+  for (const Json& event : run.Analytics("stage_achievement_reached")) {
+    reported += event.Find("properties")->Find("achievement")->Text() + " ";
+  }
+  EXPECT_EQ(reported, "4 2 10 12 14 15 8 18 5 ");
 }
 
 TEST(Trackers, ALostRunReachesMilestonesButNoneIsReportedTwice) {

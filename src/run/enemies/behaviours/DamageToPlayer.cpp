@@ -7,7 +7,6 @@
 namespace run {
 
 REGISTER(DamageToPlayer)
-REGISTER(ObstacleCollider)
 
 void DamageToPlayer::OnEnable() { _enableTime = GameClock::CurrentGameTime(); }
 

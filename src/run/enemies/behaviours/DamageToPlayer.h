@@ -1,6 +1,5 @@
 #pragma once
 
-#include "run/core/Obstacles.h"
 #include "run/core/Player.h"
 
 namespace run {
@@ -38,7 +37,5 @@ class DamageToPlayer final : public Component, public IInteractable {
           _reduceDmgFromHealthOnHit, _reduceAllOwnHealthOnDmg, _delayEnableInteraction, _playerHealth, _playerStates,
           _eventManager)
 };
-
-class ObstacleCollider final : public Component, public IObstacle {};
 
 }  // namespace run

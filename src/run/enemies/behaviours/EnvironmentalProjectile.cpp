@@ -19,7 +19,7 @@ void EnvironmentalProjectile::OnGameTimeUpdated(float) {
   Collider* bound[1];
   if (Physics::OverlapSphere(Owner().Position(), _damageRadius, kBounds, bound) > 0) return Owner().SetActive(false);
   _hits.resize(std::max(_maxColliders, 0));
-  DamageTargetsAround(Owner().Position(), _damageRadius, _damage, _hits);
+  ApplyAreaDamage(ScanNearbyTargets(Owner().Position(), _damageRadius, _hits), _damage);
 }
 
 void SpawnEnvironmentalProjectileOnDeath::OnStart() { _poolManager->FillObjectPool(_projectilePrefab, _amountToSpawn); }

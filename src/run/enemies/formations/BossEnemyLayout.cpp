@@ -28,8 +28,7 @@ void BossEnemyLayout::SpawnBoss(Color color, int stackItemHealth) {
 }
 
 void BossEnemyLayout::OnBossDeath() {
-  const auto guards = ReleaseChilds();
-  for (auto guard = guards.rbegin(); guard != guards.rend(); ++guard) (*guard)->ForceKill();
+  ForceKillAllChilds();
   if (_sectionManager->IsLastBossSection()) return;
   BossKilled();
   StartDisable();

@@ -25,7 +25,7 @@ void EnemiesLayout::Begin(float disableAdditionalDistance, bool disableByDuratio
 
 void EnemiesLayout::StartDisable() {
   _isLayoutEnabled = false;
-  for (IPoolableEnemy* child : ReleaseChilds()) child->Disable();
+  DisableAllChilds();
   _disabled(*this);
   ApplyDisable();
 }
@@ -54,6 +54,15 @@ void EnemiesLayout::SpawnChild(const EnemySpawnData& data, int stackItemHealth, 
 void EnemiesLayout::OnChildSpawned(IPoolableEnemy& child) {
   _childs.emplace_back(&child);
   child.DiedEvent().Subscribe(this, &EnemiesLayout::OnChildDeath);
+}
+
+void EnemiesLayout::DisableAllChilds() {
+  for (IPoolableEnemy* child : ReleaseChilds()) child->Disable();
+}
+
+void EnemiesLayout::ForceKillAllChilds() {
+  const auto childs = ReleaseChilds();
+  for (auto child = childs.rbegin(); child != childs.rend(); ++child) (*child)->ForceKill();
 }
 
 std::vector<Ref<IPoolableEnemy>> EnemiesLayout::ReleaseChilds() {

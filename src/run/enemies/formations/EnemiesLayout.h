@@ -37,10 +37,13 @@ class EnemiesLayout : public Component, public IEnemiesLayout {
   virtual void HandleAllChildsDead() { StartDisable(); }
   virtual void ApplyDisable() { Owner().SetActive(false); }
 
-  /// Stops following the living members, and returns them.
-  std::vector<Ref<IPoolableEnemy>> ReleaseChilds();
+  /// Last to first. The formation hears of none of these deaths.
+  void ForceKillAllChilds();
 
  private:
+  void DisableAllChilds();
+  /// Stops following the living members, and returns them.
+  std::vector<Ref<IPoolableEnemy>> ReleaseChilds();
   void OnChildDeath(IPoolableEnemy& child);
   void ReplaceDeadChildWithFiller(const IPoolableEnemy& child);
 

@@ -46,7 +46,15 @@ void DamageableInteractableGate::CapValue() {
 }
 
 void DamageableInteractableGate::UpdateDisplay() {
+  UpdateValueDisplay();
+  UpdateGateVisuals();
+}
+
+void DamageableInteractableGate::UpdateValueDisplay() {
   _txtValue->SetText(fmt::format("{:+g}{}", _currentValue, IsPercentage() ? "%" : ""));
+}
+
+void DamageableInteractableGate::UpdateGateVisuals() {
   const Color textColor = IsHarmful() ? _minusTxtColor : _originalTxtColor;
   _txtValue->SetColor(textColor);
   _txtTitle->SetColor(textColor);
@@ -57,16 +65,22 @@ void DamageableInteractableGate::UpdateDisplay() {
 }
 
 void DamageableGateAmount::InitValue(bool startsNegative) {
-  const int spare = std::max(_statsManager->GetAmountPerShot(*_weaponData) - 1, 0);
-  const int start = startsNegative ? -std::min(std::abs(_startingValueNegative), spare) : _startingValue;
-  _currentValue = static_cast<float>(start);
+  const int amount = _statsManager->GetAmountPerShot(*_weaponData);
+  _currentValue = static_cast<float>(startsNegative ? CalculateLowestPossibleValue(amount) : _startingValue);
 }
 
 StatData DamageableGateAmount::GetStatToAdd() const {
+  return {_weaponData->WeaponType(), WeaponStatType::AmountPerShot, CalculateFinalValue()};
+}
+
+int DamageableGateAmount::CalculateLowestPossibleValue(int amountPerShot) const {
+  return -std::min(std::abs(_startingValueNegative), GetMinValueBasedOnShotAmount(amountPerShot));
+}
+
+float DamageableGateAmount::CalculateFinalValue() const {
   const int amount = _statsManager->GetAmountPerShot(*_weaponData);
   // Another gate may have taken some since this one appeared.
-  const float added = amount > 0 ? std::max(_currentValue, static_cast<float>(1 - amount)) : 0;
-  return {_weaponData->WeaponType(), WeaponStatType::AmountPerShot, added};
+  return amount > 0 ? std::max(_currentValue, static_cast<float>(-GetMinValueBasedOnShotAmount(amount))) : 0;
 }
 
 void DamageableGateFirerate::InitValue(bool startsNegative) {

@@ -45,6 +45,8 @@ class DamageableInteractableGate : public InteractableGate {
   void OnHealthFilled();
   void CapValue();
   void UpdateDisplay();
+  void UpdateValueDisplay();
+  void UpdateGateVisuals();
 
   Ref<InfiniteHealth> _health;
   Ref<WorldText> _txtValue;
@@ -77,6 +79,10 @@ class DamageableGateAmount final : public DamageableInteractableGate {
   void InitValue(bool startsNegative) override;
   void IncreaseValue() override { ++_currentValue; }
   StatData GetStatToAdd() const override;
+  /// How many the weapon can spare.
+  static int GetMinValueBasedOnShotAmount(int amountPerShot) { return std::max(amountPerShot - 1, 0); }
+  int CalculateLowestPossibleValue(int amountPerShot) const;
+  float CalculateFinalValue() const;
 
   int _startingValue = 1;
   int _startingValueNegative = -20;

@@ -19,13 +19,13 @@ void EnemyBaseHealth::TakeDamage(int damage) {
 void EnemyBaseHealth::Revive() {
   _removal.Cancel();
   _isDead = false;
-  _currentHealth = _maxHealth;
+  ResetHealth();
   UpdateText();
 }
 
-void EnemyBaseHealth::BeginLife(int maxHealth) {
+void EnemyBaseHealth::InitHealth(int maxHealth) {
   _uniqueId = NewTargetId();
-  _maxHealth = maxHealth;
+  InitMaxHealth(maxHealth);
   Revive();
 }
 

@@ -31,13 +31,15 @@ class EnemyBaseHealth : public Component, public IDamageable {
   virtual int MaxHealth() const { return _maxHealth; }
   bool IsKilledBy(int damage) const { return !_isDead && EffectiveDamage(damage) >= _currentHealth; }
 
+  void ResetHealth() { _currentHealth = _maxHealth; }
   /// Back to full health, alive or not.
   virtual void Revive();
   virtual void Disable() { Owner().SetActive(false); }
 
  protected:
-  /// Nothing of an earlier life is left: not its id, its death or a removal that was still to come.
-  void BeginLife(int maxHealth);
+  /// Begins a life. Nothing of an earlier one is left: not its id, its death or a removal that was still to come.
+  void InitHealth(int maxHealth);
+  virtual void InitMaxHealth(int value) { _maxHealth = value; }
   virtual void UpdateText();
   virtual void OnDamageTaken(int damage);
   virtual void Die();

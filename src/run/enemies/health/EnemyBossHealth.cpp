@@ -12,7 +12,11 @@ REGISTER(EnemyBossHealth)
 void EnemyBossHealth::Init(int, int stackItemHealth, GameObject* parent, Color color) {
   Owner().SetParent(parent);
   if (_spriteRenderer) _spriteRenderer->SetColor(color);
-  BeginLife(_settingsManager->IsCurrentLevelInLoop() ? GetScalingMaxHealth() : stackItemHealth);
+  InitHealth(stackItemHealth);
+}
+
+void EnemyBossHealth::InitMaxHealth(int value) {
+  _maxHealth = _settingsManager->IsCurrentLevelInLoop() ? GetScalingMaxHealth() : value;
 }
 
 void EnemyBossHealth::OnStart() {
@@ -32,9 +36,11 @@ void EnemyBossHealth::OnDamageTaken(int damage) {
 void EnemyBossHealth::OnDeath() {
   EnemyNonStackHealth::OnDeath();
   _isImmuneToPenetration = true;
-  // Asked first, because the news of this death may end the section.
-  _disableOnDeath = _disableOnDeath && !_sectionManager->IsLastBossSection();
   _eventManager->RaiseEvent(GameEventType::BossKilled);
+}
+
+void EnemyBossHealth::DisableOnDeath() {
+  if (!_sectionManager->IsLastBossSection()) EnemyBaseHealth::DisableOnDeath();
 }
 
 }  // namespace run

@@ -27,8 +27,10 @@ class EnemyBossHealth final : public EnemyNonStackHealth, public IEnemyBoss {
 
  private:
   void OnStart() override;
+  void InitMaxHealth(int value) override;
   void OnDamageTaken(int damage) override;
   void OnDeath() override;
+  void DisableOnDeath() override;
   void OnEntranceEnded() { _isEntering = false; }
   int GetScalingMaxHealth() const { return CeilToInt(_dpsManager->GetDps() * _desiredTimeToDestroy); }
 

@@ -8,11 +8,11 @@ REGISTER(EnemyNonStackHealth)
 
 void EnemyNonStackHealth::Init(int value, int, GameObject* parent, Color) {
   Owner().SetParent(parent);
-  BeginLife(value);
+  InitHealth(value);
 }
 
 void EnemyNonStackHealth::OnEnable() {
-  if (_autoInitOnEnable) BeginLife(_initialHealth);
+  if (_autoInitOnEnable) InitHealth(_initialHealth);
 }
 
 void EnemyNonStackHealth::OnDeath() {

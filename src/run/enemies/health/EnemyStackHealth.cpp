@@ -17,7 +17,7 @@ void EnemyStackHealth::Init(int value, int stackItemHealth, GameObject* parent, 
   Owner().SetParent(parent);
   _stackController->StackDecreased.Unsubscribe(this);
   _stackController->StackDecreased.Subscribe(this, &EnemyStackHealth::UpdateText);
-  BeginLife(value > 0 ? SaturatingMultiply(value, _stackItemHealth) : _initialHealth);
+  InitHealth(value > 0 ? SaturatingMultiply(value, _stackItemHealth) : _initialHealth);
   if (_toCountKill) _killCounter->IncreaseEnemiesCounter();
   Spawned(color);
 }

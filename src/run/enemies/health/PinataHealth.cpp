@@ -10,7 +10,7 @@ REGISTER(PinataHealth)
 
 void PinataHealth::OnEnable() {
   Owner().HomeScene()->Services().Bind<IPinataHealth>(*this);
-  BeginLife(CeilToInt(_dpsManager->GetDps() * _desiredTimeToDestroy));
+  InitHealth(CeilToInt(_dpsManager->GetDps() * _desiredTimeToDestroy));
   _eventManager->RaiseEvent(GameEventType::PinataSpawned);
   _eventManager->RegisterListener(GameEventType::SectionTimerEnded, this, &PinataHealth::OnSectionTimeEnded);
 }

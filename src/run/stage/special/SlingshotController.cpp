@@ -20,6 +20,7 @@ void SlingshotController::OnFixedStep() {
 }
 
 void SlingshotController::OnInputStarted() {
+  _isTouchOnPopup = GameClock::IsPaused();
   if (_phase == Phase::Waiting) StartAimAnimation();
 }
 
@@ -31,8 +32,8 @@ void SlingshotController::OnDelta(float delta) {
 }
 
 void SlingshotController::OnInputEnded() {
-  // A tap on a popup is not a throw.
-  if (IsAiming() && !GameClock::IsPaused()) Throw();
+  // A tap on a popup is not a throw, even the one that has just closed it.
+  if (IsAiming() && !_isTouchOnPopup && !GameClock::IsPaused()) Throw();
 }
 
 void SlingshotController::StartAimAnimation() { StartRoutine(this, DrawBack()); }

@@ -54,6 +54,7 @@ class SlingshotController final : public Component {
   Injected<ILanesManager> _lanesManager;
 
   Phase _phase = Phase::Waiting;
+  bool _isTouchOnPopup = false;
 
   REFLECT(SlingshotController, Component, AimStarted, Released, _center, _posPlayer, _startAnimationDuration,
           _startAnimationOffset, _deltaMultiplier, _centerMinX, _centerMaxX, _posDirectionTarget,

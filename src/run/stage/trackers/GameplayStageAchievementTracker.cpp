@@ -43,8 +43,15 @@ void GameplayStageAchievementTracker::OnStreakGrown(int count) {
 }
 
 void GameplayStageAchievementTracker::OnGameEnd() {
-  for (const AchievementData& achievement : _achievementsData) {
-    if (IsReached(achievement)) CompleteAchievement(achievement.Index);
+  using enum StageAchievementType;
+  // The order in which the publisher hears of them.
+  for (const StageAchievementType kind :
+       {CompleteWithoutHit, KillXPercent, UpgradeXAmount, UseSuperWeaponXTimes, ReachXCombo, ReachXComboYTimes,
+        ReachXProjectileAmount, EarnXCoins, CompleteWithWeapon}) {
+    for (const AchievementData& achievement : _achievementsData) {
+      if (achievement.Milestone->AchievementType == kind && IsReached(achievement))
+        CompleteAchievement(achievement.Index);
+    }
   }
 }
 
