@@ -47,6 +47,9 @@ class RandomUpgradeSO final : public DataAsset {
   const std::vector<UpgradeItemData>& Items() const { return _upgradeItems; }
   const UpgradeList& UpgradedVersions() const { return _upgradedVersions; }
 
+  /// A hook for editing tools. An asset has no run to apply itself to, so it does nothing.
+  void DebugApplyUpgrade() const {}
+
  private:
   std::string _displayTitle;
   std::string _displayDecription;

@@ -65,10 +65,11 @@ struct ElementStatData {
   REFLECT_RECORD(ElementStatData, Element, AddedValue)
 };
 
-/// One thing that an upgrade does. Only `ChangeStatPermanent` has an effect, and only when it waits for no event.
+/// One thing that an upgrade does. Only `ChangeStatPermanent` has an effect.
 struct UpgradeItemData {
   bool IsEventBased = false;
   UpgradeEventType EventType = UpgradeEventType::None;
+  /// It applies at every so many of its events.
   float EventValue = 0;
   WeaponType WeaponKillType = WeaponType::None;
   bool IsChanceBased = false;

@@ -10,7 +10,6 @@ namespace {
 class ExperienceSlider final : public GameClockListener {
   void OnEnable() override {
     _isWaitingToConfirmLevelUp = false;
-    if (!_experienceManager) return;
     _experienceManager->PointsAdded().Subscribe(this, &ExperienceSlider::OnPointsAdded);
     _experienceManager->LevelUp().Subscribe(this, &ExperienceSlider::OnLevelUp);
     _experienceManager->LevelUpApplied().Subscribe(this, &ExperienceSlider::OnLevelUpApplied);
@@ -19,7 +18,6 @@ class ExperienceSlider final : public GameClockListener {
   }
 
   void OnDisable() override {
-    if (!_experienceManager) return;
     _experienceManager->PointsAdded().Unsubscribe(this);
     _experienceManager->LevelUp().Unsubscribe(this);
     _experienceManager->LevelUpApplied().Unsubscribe(this);
@@ -72,7 +70,7 @@ class ExperienceSlider final : public GameClockListener {
   Ref<Slider> _slider;
   Curve _curveAddPoints;
   float _durationAddPointsAnimation = 1;
-  Lazy<IExperienceManager> _experienceManager;
+  Injected<IExperienceManager> _experienceManager;
 
   bool _isWaitingToConfirmLevelUp = false;
   float _startValue = 0;

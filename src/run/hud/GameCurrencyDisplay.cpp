@@ -8,15 +8,12 @@ namespace {
 /// The stored balance together with what the run has gained so far.
 class GameCurrencyDisplay final : public Component {
   void OnEnable() override {
-    if (!_rewardsInventory) return;
     _rewardsInventory->OnMoneyChanged().Subscribe(this, &GameCurrencyDisplay::Refresh);
     _currency = CurrencyManager::GetCurrency(_currencyId);
     Refresh();
   }
 
-  void OnDisable() override {
-    if (_rewardsInventory) _rewardsInventory->OnMoneyChanged().Unsubscribe(this);
-  }
+  void OnDisable() override { _rewardsInventory->OnMoneyChanged().Unsubscribe(this); }
 
   void Refresh() {
     if (!_currency) return;
@@ -25,7 +22,7 @@ class GameCurrencyDisplay final : public Component {
 
   Ref<RewardCounter> _rewardCurrency;
   std::string _currencyId;
-  Lazy<IRewardsInventory> _rewardsInventory;
+  Injected<IRewardsInventory> _rewardsInventory;
 
   Ref<Currency> _currency;
 

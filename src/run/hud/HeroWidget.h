@@ -9,7 +9,7 @@ namespace run {
 class HeroWidget : public Component {
  protected:
   void OnStart() override {
-    if (_playerSpawner && _playerSpawner->IsPlayerSpawned()) return OnPlayerSpawned();
+    if (_playerSpawner->IsPlayerSpawned()) return OnPlayerSpawned();
     _eventManager->RegisterListener(GameEventType::PlayerSpawned, this, &HeroWidget::OnPlayerSpawned);
   }
 
@@ -17,7 +17,7 @@ class HeroWidget : public Component {
 
  private:
   Injected<IGameEventManager> _eventManager;
-  Lazy<IPlayerSpawner> _playerSpawner;
+  Injected<IPlayerSpawner> _playerSpawner;
 
   REFLECT(HeroWidget, Component, _eventManager, _playerSpawner)
 };

@@ -17,13 +17,23 @@ void Show(GameObject* panel, bool isShown) {
 /// Swaps the stage's progress for the boss's health, and that for the bonus meter.
 class HudManager final : public Component {
   void OnStart() override {
-    if (!_eventManager) return;
     _eventManager->RegisterListener(SectionStarted, this, &HudManager::SwitchToGameplayHud);
     _eventManager->RegisterListener(BossSpawned, this, [this] {
-      GameClock::InvokeByGameTimer(this, _delaySwitchToBossHudOnBossSpawn, [this] { SwitchToBossHud(); });
+      _switchToBoss.Cancel();
+      _switchToBoss =
+          GameClock::InvokeByGameTimer(this, _delaySwitchToBossHudOnBossSpawn, [this] { SwitchToBossHud(); });
     });
-    _eventManager->RegisterListener(BossKilled, this, [this] { Show(_bossHealthbar, false); });
+    _eventManager->RegisterListener(BossKilled, this, &HudManager::OnBossKilled);
     _eventManager->RegisterListener(PostBossMinigameStarted, this, [this] { Show(_postBossHealthbar, true); });
+  }
+
+  void OnBossKilled() {
+    // Left to come later, the switch would show a dead boss's bar and put the bonus meter out for good.
+    if (_switchToBoss.IsRunning()) {
+      _switchToBoss.Cancel();
+      SwitchToBossHud();
+    }
+    Show(_bossHealthbar, false);
   }
 
   void SwitchToGameplayHud() {
@@ -44,7 +54,9 @@ class HudManager final : public Component {
   Ref<GameObject> _bossHealthbar;
   Ref<GameObject> _postBossHealthbar;
   float _delaySwitchToBossHudOnBossSpawn = 2;
-  Lazy<IGameEventManager> _eventManager;
+  Injected<IGameEventManager> _eventManager;
+
+  JobHandle _switchToBoss;
 
   REFLECT(HudManager, Component, _hudGameplay, _hudBoss, _bossHealthbar, _postBossHealthbar,
           _delaySwitchToBossHudOnBossSpawn, _eventManager)

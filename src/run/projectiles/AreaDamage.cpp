@@ -64,9 +64,10 @@ void AreaDamage::PlayParticleEffect() {
   ParticlesManager& particles = ParticlesManager::Instance();
   const Vec3 position = Owner().Position();
   const float size = _damageData.Radius * _sizeRatio;
-  if (!_emitSingleParticle) {
+  if (!_emitSingleParticle && _setParticleSize) {
+    particles.EmitParticleSystem(_particleEffect, position, size);
+  } else if (!_emitSingleParticle) {
     particles.EmitParticleSystem(_particleEffect, position);
-    if (_setParticleSize) particles.EmitParticleSystem(_particleEffect, position, size);
   } else if (_setSubEmiterRadius) {
     particles.EmitParticleWithSubEmitterRadius(_particleEffect, position, size);
   } else if (_setSubEmiterScale) {

@@ -13,16 +13,16 @@ void ProjectileBehaviour::RegisterListeners() {
   _projectileDataHandler = Owner().Get<IProjectileDataHandler>();
   Flight().Enabled().Subscribe(this, [this] { _isInitialized = false; });
   if (ToRegisterInit()) Flight().Initialized().Subscribe(this, &ProjectileBehaviour::TryInit);
-  if (ToRegisterUpdate()) {
-    Flight().BehaviourUpdated().Subscribe(this, [this](float currentTime) {
-      if (_isEnabled) UpdateBehaviour(currentTime);
-    });
-  }
-  if (ToRegisterLateUpdate()) {
-    Flight().BehaviourLateUpdated().Subscribe(this, [this](float currentTime) {
-      if (_isEnabled) LateUpdateBehaviour(currentTime);
-    });
-  }
+  if (ToRegisterUpdate()) Flight().BehaviourUpdated().Subscribe(this, &ProjectileBehaviour::TryUpdate);
+  if (ToRegisterLateUpdate()) Flight().BehaviourLateUpdated().Subscribe(this, &ProjectileBehaviour::TryLateUpdate);
+}
+
+void ProjectileBehaviour::TryUpdate(float currentTime) {
+  if (_isEnabled) UpdateBehaviour(currentTime);
+}
+
+void ProjectileBehaviour::TryLateUpdate(float currentTime) {
+  if (_isEnabled) LateUpdateBehaviour(currentTime);
 }
 
 void ProjectileBehaviour::TryInit() {

@@ -29,6 +29,8 @@ class ProjectileBehaviour : public Component {
  private:
   void RegisterListeners();
   void TryInit();
+  void TryUpdate(float currentTime);
+  void TryLateUpdate(float currentTime);
 
   bool _isEnabled = true;
   bool _isInitialized = false;

@@ -1,4 +1,4 @@
-// Behaviours that end a flight, or switch other behaviours on and off.
+// Behaviours that end a flight.
 
 #include "run/core/GameClock.h"
 #include "run/projectiles/ProjectileBehaviour.h"
@@ -42,30 +42,5 @@ class ProjectileDisableOnReachSpeed final : public ProjectileBehaviour {
           _delayDisable)
 };
 REGISTER(ProjectileDisableOnReachSpeed)
-
-struct BehaviourStatReference {
-  WeaponStatType StatType = WeaponStatType::None;
-  Ref<run::ProjectileBehaviour> ProjectileBehaviour;
-
-  REFLECT_RECORD(BehaviourStatReference, StatType, ProjectileBehaviour)
-};
-
-/// Gives the shot a behaviour for as long as an upgrade has changed the stat that stands for it.
-class ProjectileBehaviourEnabler final : public ProjectileBehaviour {
-  bool ToRegisterUpdate() const override { return false; }
-
-  void InitOnEnable() override {
-    for (const BehaviourStatReference& entry : _behavioursToEnable) {
-      const bool isUpgraded = _statsManager->GetStatValue(Flight().WeaponType(), entry.StatType, 0) != 0;
-      isUpgraded ? entry.ProjectileBehaviour->EnableBehaviour() : entry.ProjectileBehaviour->DisableBehaviour();
-    }
-  }
-
-  std::vector<BehaviourStatReference> _behavioursToEnable;
-  Injected<IStatsManager> _statsManager;
-
-  REFLECT(ProjectileBehaviourEnabler, ProjectileBehaviour, _behavioursToEnable, _statsManager)
-};
-REGISTER(ProjectileBehaviourEnabler)
 
 }  // namespace run

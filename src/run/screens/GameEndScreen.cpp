@@ -93,7 +93,10 @@ void GameEndScreen::Leave(float multiplier) {
   if (std::exchange(_isLeaving, true)) return;
   ApplyGainedRewards(multiplier);
   for (const auto& display : _cardDisplays) display->Credit();
+  CloseMenu();
+}
 
+void GameEndScreen::CloseMenu() {
   const auto report = [this] { GameData::ReportSessionEnd(IsWon(), true, _completionRate); };
   if (_fsInEndScreenConfig->ShowAfterEndScreen && AreInterstitialsDue()) {
     AfterInterstitial(report);

@@ -38,6 +38,7 @@ class GameEndScreen : public Component, public virtual IGameEndScreen {
   Routine ShowCards();
   void Leave(float multiplier);
   void ApplyGainedRewards(float multiplier);
+  void CloseMenu();
   bool AreInterstitialsDue();
   void AfterInterstitial(std::function<void()> action);
 

@@ -24,6 +24,7 @@ class RandomUpgradesScreen final : public BaseGameScreen, public IRandomUpgrades
   bool IsOpenOrJustClosed() const override;
   void OpenWithDelay() override;
   void OpenInstantly() override { TryShow(); }
+  /// The cards are dealt when its turn comes: an earlier deal would use up the offers that are made only once.
   void Open(bool isInstantly);
 
   bool ToPauseGame() const override { return true; }

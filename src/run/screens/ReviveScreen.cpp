@@ -26,15 +26,13 @@ Routine ReviveScreen::CountDown() {
     co_await NextFrame();
     if (!_isAwaitingVideo) left -= Time::Delta();
   }
-  Conclude(GameEventType::ReviveSkipped);
+  SkipRevive();
 }
 
 void ReviveScreen::OnReviveClicked() {
   if (_isAwaitingVideo || !Marlinth::IsRewardedVideoAvailable()) return;
   _isAwaitingVideo = true;
-  const auto onAnswer = [this](bool isWatched) {
-    Conclude(isWatched ? GameEventType::ReviveClaimed : GameEventType::ReviveSkipped);
-  };
+  const auto onAnswer = [this](bool isWatched) { isWatched ? GainRevive() : SkipRevive(); };
   Marlinth::ShowRewardedVideo(Owned(this, onAnswer), REWARDED_TYPE);
 }
 

@@ -22,12 +22,14 @@ class ReviveScreen final : public BaseGameScreen, public IReviveScreen {
   void Show() override;
 
   void OnReviveClicked();
-  void OnSkipClicked() { Conclude(GameEventType::ReviveSkipped); }
+  void OnSkipClicked() { SkipRevive(); }
 
  private:
   static constexpr const char* REWARDED_TYPE = "revive";
 
   Routine CountDown();
+  void GainRevive() { Conclude(GameEventType::ReviveClaimed); }
+  void SkipRevive() { Conclude(GameEventType::ReviveSkipped); }
   void Conclude(GameEventType outcome);
 
   Ref<Text> _txtTime;

@@ -48,17 +48,9 @@ void ExperienceManager::ApplyLevelUp() {
   TryToLevelUp();
 }
 
-void ExperienceManager::ForceLevelUp() {
-  _currentPoints = std::max(_currentPoints - PointsToNextLevel(), 0);
-  ++_currentLevel;
-  _isWaitingToLevelUp = true;
-  _levelUp(_currentLevel);
-  _randomUpgradesScreen->OpenWithDelay();
-}
-
 void ExperienceManager::EnableLevelingUp() {
   _isLvlUpDisabled = false;
-  AddPoints(std::exchange(_pointsWhileLvlUpDisabled, 0));
+  AddPointsOnLvlUpDisabled();
 }
 
 void ExperienceManager::AddEnemyPoints() {
@@ -71,9 +63,15 @@ void ExperienceManager::AddEnemyPoints() {
   }
 }
 
-bool ExperienceManager::TryToLevelUp() {
-  if (_currentPoints < PointsToNextLevel()) return false;
-  ForceLevelUp();
+bool ExperienceManager::TryToLevelUp(bool invokeLevelUp, bool force) {
+  if (!force && _currentPoints < PointsToNextLevel()) return false;
+  _currentPoints = std::max(_currentPoints - PointsToNextLevel(), 0);
+  ++_currentLevel;
+  _isWaitingToLevelUp = true;
+  if (invokeLevelUp) {
+    _levelUp(_currentLevel);
+    _randomUpgradesScreen->OpenWithDelay();
+  }
   return true;
 }
 

@@ -34,7 +34,9 @@ class ExperienceManager final : public Object, public IExperienceManager {
   void AddPointsOnEnemyDeath(Vec3 position, Color color) override;
   void AddPoints(int pointsToAdd);
   void ApplyLevelUp() override;
-  void ForceLevelUp() override;
+  void ForceLevelUp() override { TryToLevelUp(true, true); }
+  /// Hands over what is banked, whether or not levelling is suspended.
+  void AddPointsOnLvlUpDisabled() { AddPoints(std::exchange(_pointsWhileLvlUpDisabled, 0)); }
 
  private:
   void EnableGainXp() { _isGainXpDisabled = false; }
@@ -42,7 +44,8 @@ class ExperienceManager final : public Object, public IExperienceManager {
   void DisableLevelingUp() { _isLvlUpDisabled = true; }
   void EnableLevelingUp();
   void AddEnemyPoints();
-  bool TryToLevelUp();
+  /// Returns whether a level was gained. Without `invokeLevelUp`, nobody is told and no card is offered.
+  bool TryToLevelUp(bool invokeLevelUp = true, bool force = false);
 
   const GameExperienceSettings& _settings;
   Lazy<IRandomUpgradesScreen> _randomUpgradesScreen;

@@ -15,10 +15,13 @@ void PickNewWeaponUnlockIfExists(UpgradeList& offers) {
   GameData::SetNew_UnlockedWeaponToPick("");
 }
 
+bool IsForbiddenUpgradePicked(const RandomUpgradeSO& upgrade, const UpgradeList& offers) {
+  return std::any_of(offers.begin(), offers.end(),
+                     [&](const RandomUpgradeSO* offer) { return Contains(upgrade.ForbiddenUpgrades(), offer); });
+}
+
 bool IsInvalidUpgrade(const RandomUpgradeSO* upgrade, const UpgradeList& offers) {
-  return std::any_of(offers.begin(), offers.end(), [&](const RandomUpgradeSO* offer) {
-    return offer == upgrade || Contains(upgrade->ForbiddenUpgrades(), offer);
-  });
+  return Contains(offers, upgrade) || IsForbiddenUpgradePicked(*upgrade, offers);
 }
 
 /// Leaves its last draw in `upgrade`. Needing every attempt counts as failure.

@@ -21,7 +21,11 @@ RandomUpgradesPoolCreator::RandomUpgradesPoolCreator(IUpgradeManager& manager, I
       _weaponsManager(container),
       _lastUpgradeManager(container),
       _xpManager(container) {
-  const UpgradesSettingsSO& settings = manager.GetSettings();
+  RecalculateRarityWeights();
+}
+
+void RandomUpgradesPoolCreator::RecalculateRarityWeights() {
+  const UpgradesSettingsSO& settings = _upgradeManager.GetSettings();
   if (!settings.UseRarity()) return;
   const auto weigh = [&](RarityType rarity, int base) {
     _rarityUpdatedWeights[rarity] = settings.UseLuck() ? CalculateAdjustedWeight(base, kLuck) : base;
@@ -62,9 +66,16 @@ int RandomUpgradesPoolCreator::GetAmountByRarity(RarityType rarity) const {
 }
 
 bool RandomUpgradesPoolCreator::IsUpgradeInvalid(const RandomUpgradeSO& upgrade) const {
-  if (upgrade.IsAmountLimited() && _upgradeManager.GetUpgradeAmount(&upgrade) >= upgrade.MaxAmount()) return true;
-  if (IsRequiredUpgradesNotExists(upgrade) || _xpManager->CurrentLevel() < upgrade.MinXpLevel()) return true;
-  if (upgrade.IsAddingWeapon()) return !CanAddWeapon(upgrade.RelatedSkill());
+  if (IsUpgradeReachedMaxAmount(upgrade) || IsRequiredUpgradesNotExists(upgrade)) return true;
+  if (_xpManager->CurrentLevel() < upgrade.MinXpLevel()) return true;
+  return upgrade.IsAddingWeapon() ? !CanAddWeapon(upgrade.RelatedSkill()) : IsUpgradedWeaponNotAddedYet(upgrade);
+}
+
+bool RandomUpgradesPoolCreator::IsUpgradeReachedMaxAmount(const RandomUpgradeSO& upgrade) const {
+  return upgrade.IsAmountLimited() && _upgradeManager.GetUpgradeAmount(&upgrade) >= upgrade.MaxAmount();
+}
+
+bool RandomUpgradesPoolCreator::IsUpgradedWeaponNotAddedYet(const RandomUpgradeSO& upgrade) const {
   return upgrade.IsWeaponUpgrade() && !_weaponsManager->IsWeaponAdded(upgrade.RelatedSkill());
 }
 

@@ -21,10 +21,13 @@ class RandomUpgradesPoolCreator final : public Object, public IRandomUpgradesPoo
   int CalculateAdjustedWeight(int baseWeight, int luck) const;
 
  private:
+  void RecalculateRarityWeights();
   UpgradeList CreatePoolFrom(const UpgradeList& source) const;
   int GetAmountByRarity(RarityType rarity) const;
   bool IsUpgradeInvalid(const RandomUpgradeSO& upgrade) const;
+  bool IsUpgradeReachedMaxAmount(const RandomUpgradeSO& upgrade) const;
   bool IsRequiredUpgradesNotExists(const RandomUpgradeSO& upgrade) const;
+  bool IsUpgradedWeaponNotAddedYet(const RandomUpgradeSO& upgrade) const;
   bool CanAddWeapon(WeaponType type) const;
 
   IUpgradeManager& _upgradeManager;

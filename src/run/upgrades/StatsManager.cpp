@@ -22,12 +22,8 @@ void StatsManager::AddNewWeaponStats(const WeaponDataSO& data) {
 }
 
 void StatsManager::AddStats(const std::vector<StatData>& stats) {
-  std::vector<WeaponType> changed;
-  for (const StatData& stat : stats) {
-    _weaponUpgrades[stat.Weapon].AddValue(stat.Type, stat.AddedValue);
-    if (!Contains(changed, stat.Weapon)) changed.push_back(stat.Weapon);
-  }
-  for (const WeaponType type : changed) RefreshWeapon(type);
+  for (const StatData& stat : stats) _weaponUpgrades[stat.Weapon].AddValue(stat.Type, stat.AddedValue);
+  RefreshChangedWeapons(stats);
 }
 
 float StatsManager::GetStatValue(WeaponType type, Stat stat, float defaultRetval) const {
@@ -52,6 +48,15 @@ float StatsManager::CalcReloadDuration(const WeaponDataSO& data) const {
 
 float StatsManager::GetDuration(const WeaponDataSO& data) const { return Scaled(data, Stat::Duration); }
 
+void StatsManager::RefreshChangedWeapons(const std::vector<StatData>& stats) {
+  std::vector<WeaponType> refreshed;
+  for (const StatData& stat : stats) {
+    if (Contains(refreshed, stat.Weapon)) continue;
+    refreshed.push_back(stat.Weapon);
+    RefreshWeapon(stat.Weapon);
+  }
+}
+
 void StatsManager::RefreshWeapon(WeaponType type) {
   UpdateWeaponData(type);
   _weaponStatsChanged(type);
@@ -60,37 +65,58 @@ void StatsManager::RefreshWeapon(WeaponType type) {
 void StatsManager::UpdateWeaponData(WeaponType type) {
   if (!_weaponsData.Contains(type)) return;
   const WeaponDataSO& data = *_weaponsData.At(type);
-  const float size = Scaled(data, Stat::Size);
-  const int zones = data.HaveAoeOnHit() ? Counted(data, Stat::SubAoeAmount) : 0;
-  const int projectiles = data.HaveProjectileOnHit() ? Counted(data, Stat::SubProjectileAmount) : 0;
+  if (data.DamageType() == SkillDamageType::Projectile) _weaponProjData[type] = CreateProjectileData(data);
+  if (data.DamageType() == SkillDamageType::Area) _weaponAoeData[type] = CreateAoeData(data);
+}
 
-  if (data.DamageType() == SkillDamageType::Projectile) {
-    _weaponProjData[type] = {.Damage = GetDamage(data),
-                             .Speed = Scaled(data, Stat::Speed),
-                             .MaxHealth = Counted(data, Stat::Penetration),
-                             .ColliderSize = size,
-                             .Duration = GetDuration(data),
-                             .AoEAmountToSpawnOnHit = zones,
-                             .ProjectileAmountToSpawnOnHit = projectiles};
-  } else if (data.DamageType() == SkillDamageType::Area) {
-    _weaponAoeData[type] = {.Damage = GetDamage(data),
-                            .Radius = size,
-                            .Duration = GetDuration(data),
-                            .AoEAmountToSpawn = zones,
-                            .ProjectileAmountToSpawn = projectiles};
-  }
+ProjectileDamage StatsManager::CreateProjectileData(const WeaponDataSO& data) const {
+  return {.Damage = GetDamage(data),
+          .Speed = Scaled(data, Stat::Speed),
+          .MaxHealth = Counted(data, Stat::Penetration),
+          .ColliderSize = Scaled(data, Stat::Size),
+          .Duration = GetDuration(data),
+          .AoEAmountToSpawnOnHit = GetAoeAmountToSpawnOnHit(data),
+          .ProjectileAmountToSpawnOnHit = GetProjectileAmountToSpawnOnHit(data)};
+}
+
+AoeDamage StatsManager::CreateAoeData(const WeaponDataSO& data) const {
+  return {.Damage = GetDamage(data),
+          .Radius = Scaled(data, Stat::Size),
+          .Duration = GetDuration(data),
+          .AoEAmountToSpawn = GetAoeAmountToSpawnOnHit(data),
+          .ProjectileAmountToSpawn = GetProjectileAmountToSpawnOnHit(data)};
 }
 
 Damage StatsManager::GetDamage(const WeaponDataSO& data) const {
+  const UnitStateEffectData* effect = _weaponStateEffects.Find(data.WeaponType());
+  return {.Value = CalcDamageValue(data),
+          .CritChance = CalcCriticalChance(data),
+          .CritMultiple = CalcCriticalMultiple(data),
+          .StateEffect = effect ? *effect : UnitStateEffectData{}};
+}
+
+int StatsManager::CalcDamageValue(const WeaponDataSO& data) const {
   const int base =
       SaturatingAdd(TruncateToInt(Base(data, Stat::Damage)), TruncateToInt(Global(GlobalStatType::Damage)));
-  const float chanceShare = Upgrades(data, Stat::CriticalChance) + Global(GlobalStatType::CriticalChance);
-  const UnitStateEffectData* effect = _weaponStateEffects.Find(data.WeaponType());
-  return {.Value = SaturatingAdd(base, RoundToInt(Upgrades(data, Stat::Damage) * static_cast<float>(base))),
-          .CritChance = CalcMultipleBetweenRange(data.CriticalChanceInitial(), data.CriticalChanceMax(), chanceShare),
-          .CritMultiple = data.CriticalMultipleInitial() + Upgrades(data, Stat::CriticalDamage) +
-                          Global(GlobalStatType::CriticalMultiple),
-          .StateEffect = effect ? *effect : UnitStateEffectData{}};
+  return SaturatingAdd(base, RoundToInt(Upgrades(data, Stat::Damage) * static_cast<float>(base)));
+}
+
+float StatsManager::CalcCriticalChance(const WeaponDataSO& data) const {
+  const float share = Upgrades(data, Stat::CriticalChance) + Global(GlobalStatType::CriticalChance);
+  return CalcMultipleBetweenRange(data.CriticalChanceInitial(), data.CriticalChanceMax(), share);
+}
+
+float StatsManager::CalcCriticalMultiple(const WeaponDataSO& data) const {
+  return data.CriticalMultipleInitial() + Upgrades(data, Stat::CriticalDamage) +
+         Global(GlobalStatType::CriticalMultiple);
+}
+
+int StatsManager::GetAoeAmountToSpawnOnHit(const WeaponDataSO& data) const {
+  return data.HaveAoeOnHit() ? Counted(data, Stat::SubAoeAmount) : 0;
+}
+
+int StatsManager::GetProjectileAmountToSpawnOnHit(const WeaponDataSO& data) const {
+  return data.HaveProjectileOnHit() ? Counted(data, Stat::SubProjectileAmount) : 0;
 }
 
 float StatsManager::Base(const WeaponDataSO& data, Stat stat) const {

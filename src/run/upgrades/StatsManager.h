@@ -31,9 +31,18 @@ class StatsManager final : public Object, public IStatsManager {
   float GetDuration(const WeaponDataSO& data) const override;
 
  private:
+  void RefreshChangedWeapons(const std::vector<StatData>& stats);
   void RefreshWeapon(WeaponType type);
   void UpdateWeaponData(WeaponType type);
+  ProjectileDamage CreateProjectileData(const WeaponDataSO& data) const;
+  AoeDamage CreateAoeData(const WeaponDataSO& data) const;
+
   Damage GetDamage(const WeaponDataSO& data) const;
+  int CalcDamageValue(const WeaponDataSO& data) const;
+  float CalcCriticalChance(const WeaponDataSO& data) const;
+  float CalcCriticalMultiple(const WeaponDataSO& data) const;
+  int GetAoeAmountToSpawnOnHit(const WeaponDataSO& data) const;
+  int GetProjectileAmountToSpawnOnHit(const WeaponDataSO& data) const;
 
   float Base(const WeaponDataSO& data, WeaponStatType stat) const;
   float Upgrades(const WeaponDataSO& data, WeaponStatType stat) const;

@@ -1,5 +1,6 @@
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/TrailRenderer.h"
 #include "foundation/app/SettingsManager.h"
 #include "progress/gamedata/GameData.h"
 #include "run/core/GameClock.h"
@@ -113,6 +114,24 @@ TEST(AutoDisabler, GivesEachLifeItsWholeGameTime) {
   EXPECT_TRUE(object.IsActive());
   game.Run(0.3);
   EXPECT_FALSE(object.IsActive());
+}
+
+TEST(SmallUtilities, ContentCanCopyATemplatePlayATimelineAndClearATrail) {
+  support::Sandbox game;
+  game.device.SetAsset("templates/Comet.json", R"json({"active": false, "TrailRenderer": {}, "TrailClearOnDisable": {},
+      "Timeline": {"_cues": [{"at": 0.5, "calls": "SetActive(false)"}]}, "TimelineController": {"_playable": "."},
+      "Timeline#2": {"_playOnEnable": true, "_cues": [{"at": 0.1, "calls": "TimelineController.PlayTimeline"}]}})json");
+  GameObject& maker = game.Spawn(R"({"ContainerPrefabInstantiator": {"_prefab": "templates/Comet"}})");
+  game.Step();
+  const Ref<TrailRenderer> trail = maker.GetInChildren<TrailRenderer>();
+  for (int i = 0; i < 10; ++i) {
+    maker.Translate(kForward);
+    game.Step();
+  }
+  EXPECT_GT(trail->PointCount(), 0);
+  game.Until(
+      "the timeline's cue", [&] { return !trail->Owner().IsActive(); }, 1);
+  EXPECT_EQ(trail->PointCount(), 0);
 }
 
 TEST(LayoutGroupOnDemand, LinesUpItsActiveChildren) {

@@ -117,6 +117,15 @@ TEST(HudPanels, TheBossBarGivesWayToTheBonusMeterAndItsCountdown) {
   }
 }
 
+TEST(HudPanels, ABossKilledBeforeItsBarIsUpStillLeadsToTheBonusMeter) {
+  RunDriver game(QuietRun());
+  game.Start();
+  for (const GameEventType event : {BossSpawned, BossKilled, PostBossMinigameStarted}) game.Raise(event);
+  game.RunGameTime(2.5);
+  EXPECT_TRUE(game.IsShown("BonusMeter"));
+  EXPECT_FALSE(game.IsShown("BossPanel/Health"));
+}
+
 TEST(HudPanels, TheBonusMeterPaysEachPrizeOnceAndStartsOverWhenFull) {
   RunDriver game(QuietRun(kLoneBoss));
   ReachTheBonus(game, MeetTheBoss(game));

@@ -2,35 +2,15 @@
 
 #include "progress/weapons/WeaponDataSO.h"
 #include "run/core/GameClock.h"
-#include "run/core/Obstacles.h"
 #include "run/projectiles/ProjectileDamages.h"
 #include "run/projectiles/ProjectilesManager.h"
+#include "run/projectiles/ShotTargets.h"
 #include "support/Run.h"
 
 namespace {
 
 using namespace run;
 using testing::ElementsAre;
-
-/// Never dies, and remembers each hit.
-struct ShotDummy final : Component, IDamageable {
-  std::string GetId() const override { return fmt::format("{}", static_cast<const void*>(this)); }
-  bool IsDamageable() const override { return true; }
-  bool IsImmuneToPenetration() const override { return isArmoured; }
-  void TakeDamage(int damage) override { hits.push_back(damage); }
-  TargetPriority GetTargetPriority() const override { return TargetPriority::Normal; }
-  Vec3 GetPosition() const override { return Owner().Position(); }
-
-  bool isArmoured = false;
-  std::vector<int> hits;
-};
-
-struct ShotGate final : Component, IMultiplyingGate {
-  int Multiplier() const override { return 3; }
-  const std::string& Id() const override { return Owner().Name(); }
-  bool IsIdEqual(std::string_view id) const override { return Id() == id; }
-  void OnInteracted() override {}
-};
 
 /// The game scene before the first touch, where only the test shoots.
 class Projectiles : public testing::Test {

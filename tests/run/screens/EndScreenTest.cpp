@@ -112,6 +112,21 @@ TEST(EndScreen, AVideoAnsweredAfterLeavingCreditsNothingMore) {
   EXPECT_EQ(GameData::Stage_Current(), 2);
 }
 
+TEST(EndScreen, AnInterstitialMayFollowTheScreenOnceTheGracePeriodIsOver) {
+  for (const int stage : {2, 3}) {
+    Ending run(stage);
+    run.device.storage.files[StandInPublisher::kRemoteConfigFile] =
+        R"({"FSInEndScreenConfig": {"ShowAtStartOfEndScreen": false, "ShowAfterEndScreen": true}})";
+    run.Win();
+    EXPECT_TRUE(run.Analytics("interstitial").empty());
+    run.TapOnceShown("WinScreen/Continue");
+    run.Until("the menu", [] { return !Scenes::Find(kGameScene); });
+    EXPECT_EQ(Count(run.Analytics("interstitial")), stage == 3 ? 1 : 0);
+    EXPECT_EQ(Balances(), Amounts({120, 3, 5}));
+    EXPECT_EQ(GameData::Stage_Current(), stage + 1);
+  }
+}
+
 TEST(EndScreen, CardsNotYetRevealedAreCreditedOnLeaving) {
   Ending run(0);
   run.Win();

@@ -1,4 +1,5 @@
 #include "foundation/publisher/standin/StandInPublisher.h"
+#include "progress/gamedata/GameData.h"
 #include "run/core/GameClock.h"
 #include "run/screens/RandomUpgradeButton.h"
 #include "run/screens/RandomUpgradesScreen.h"
@@ -6,6 +7,11 @@
 
 namespace run {
 namespace {
+
+std::map<std::string, std::string> OneUpgradeOnly() {
+  return {{"data/upgrades/Upgrades", R"({"type": "UpgradesListSO", "_upgrades": ["data/test/Only"]})"},
+          {"data/test/Only", R"({"type": "RandomUpgradeSO", "_rarity": "Common", "_isAmountLimited": true})"}};
+}
 
 /// A run on an empty road.
 struct Choice : support::Run {
@@ -111,8 +117,7 @@ TEST(UpgradeChoice, AVideoAnsweredAfterTheChoiceTakesNothingMore) {
 }
 
 TEST(UpgradeChoice, WithNothingLeftToOfferTheLevelIsConfirmedAndPlayGoesOn) {
-  Choice run(0, {{"data/upgrades/Upgrades", R"({"type": "UpgradesListSO", "_upgrades": ["data/test/Only"]})"},
-                 {"data/test/Only", R"({"type": "RandomUpgradeSO", "_rarity": "Common", "_isAmountLimited": true})"}});
+  Choice run(0, OneUpgradeOnly());
   run.LevelUp();
   run.Tap("Card1");
   run.UntilClosed();
@@ -126,6 +131,48 @@ TEST(UpgradeChoice, WithNothingLeftToOfferTheLevelIsConfirmedAndPlayGoesOn) {
   EXPECT_FALSE(GameClock::IsPaused());
   run.Back();
   EXPECT_TRUE(run.IsShown("PauseScreen"));
+}
+
+TEST(UpgradeChoice, CardsThatWereNotDealtAreHiddenAndNotClaimed) {
+  Choice run(3, OneUpgradeOnly());
+  run.OfferVideos();
+  run.LevelUp();
+  run.Tap(run.Card(false));
+  run.UntilClosed();
+
+  GameData::SetNew_UnlockedWeaponToPick("weapon.Rocket");
+  run.LevelUp();
+  run.Picture("upgrade-lone-card");
+  EXPECT_TRUE(run.IsShown("Card1"));
+  EXPECT_FALSE(run.IsShown("Card2") || run.IsShown("Card3"));
+  run.Tap("TakeAll");
+  run.WatchVideo();
+  run.UntilClosed();
+  EXPECT_EQ(run.Taken(), 2);
+}
+
+TEST(UpgradeChoice, ARerollDealsAgainUntilACardIsChosen) {
+  Choice run;
+  const auto hand = [&] {
+    UpgradeList upgrades;
+    for (auto* card : run.Find("UpgradeScreen").GetAllInChildren<RandomUpgradeButton>())
+      upgrades.push_back(card->Data());
+    return upgrades;
+  };
+  run.LevelUp();
+  const UpgradeList first = hand();
+  const Vec3 place = run.Find("Card1").LocalPosition();
+  for (int i = 0; i < 10 && hand() == first; ++i) run.Find<RandomUpgradesScreen>().Reroll();
+  const UpgradeList second = hand();
+  ASSERT_EQ(Count(second), 3);
+  EXPECT_NE(second, first);
+  run.Run(0.7);
+  EXPECT_EQ(run.Find("Card1").LocalPosition(), place);
+
+  run.Tap("Card1");
+  run.Find<RandomUpgradesScreen>().Reroll();
+  EXPECT_EQ(hand(), second);
+  EXPECT_EQ(run.Service<IUpgradeManager>().GetUpgradeAmount(second[0]), 1);
 }
 
 TEST(UpgradeChoice, VideoOffersFallDueByStageAndLevel) {

@@ -116,10 +116,34 @@ TEST_F(Upgrades, TakingOneAppliesOnlyItsPermanentChangesThenAnnouncesIt) {
   EXPECT_EQ(heard, "5 hearts, bus");
   EXPECT_EQ(Service<IUpgradesCounter>().GetUpgradesAmount(), 1);
   EXPECT_EQ(Service<IStatsManager>().GetStatValue(WeaponType::Uzi, WeaponStatType::Size, 0), 0.5f);
-  EXPECT_TRUE(Service<UpgradeActivator>().UpgradesByEvent().Contains(UpgradeEventType::EverySecs));
   Service<IExperienceManager>().AddPointsOnEnemyDeath(Vec3(0), Color());
   game.Run(0.6);
   EXPECT_EQ(Service<IExperienceManager>().CurrentPoints(), 20);
+}
+
+TEST_F(Upgrades, AnItemThatWaitsAppliesAtEachMultipleOfItsOwnEvent) {
+  const auto item = [](std::string_view fields, int hearts) {
+    return fmt::format(R"({{"IsEventBased": true, "ActionType": "ChangeStatPermanent", {},
+        "GlobalEffects": [{{"Type": "Hp", "AddedValue": {}}}]}})",
+                       fields, hearts);
+  };
+  UpgradeActivator& activator = Service<UpgradeActivator>();
+  activator.OnEveryShoot(WeaponType::Uzi);
+  manager.AddUpgrade(
+      Add("Patient",
+          fmt::format(R"("_upgradeItems": [{}, {}, {}, {}])", item(R"("EventType": "EveryShoots", "EventValue": 3)", 1),
+                      item(R"("EventType": "EveryWeaponShoots", "EventValue": 2, "WeaponKillType": "Uzi")", 10),
+                      item(R"("EventType": "EveryWeaponShoots", "WeaponKillType": "Kunai")", 100),
+                      item(R"("EventType": "EveryShoots", "IsChanceBased": true, "Chance": 0)", 1000))));
+
+  std::vector<int> gains;
+  for (const WeaponType weapon : {WeaponType::Uzi, WeaponType::Kunai, WeaponType::Basic, WeaponType::Uzi}) {
+    hero.health = 0;
+    activator.OnEveryShoot(weapon);
+    activator.OnEnemyKill();
+    gains.push_back(hero.health);
+  }
+  EXPECT_THAT(gains, ElementsAre(0, 100, 1, 10));
 }
 
 }  // namespace

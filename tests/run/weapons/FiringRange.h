@@ -54,12 +54,13 @@ class FiringRange : public testing::Test {
     void OpenInstantly() override { ++openings; }
     void Play(Vec3, Color, int) override {}
     void PlayWeaponSound(WeaponType) override {}
-    void PlaySound(GameSoundType) override {}
+    void PlaySound(GameSoundType sound) override { sounds.push_back(sound); }
     void PlaySoundLoop(GameSoundType) override {}
     void StopSoundLoop(GameSoundType) override {}
 
     bool isOpen = false;
     int openings = 0;
+    std::vector<GameSoundType> sounds;
   };
 
   /// Every setting is at its default.
