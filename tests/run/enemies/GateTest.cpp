@@ -68,8 +68,12 @@ TEST(Gate, ANegativeOneLeavesOneProjectileAndOnePointOfDamage) {
   another.OnInteractWithPlayer();
   EXPECT_EQ(stats.GetStatValue(WeaponType::Basic, WeaponStatType::AmountPerShot, 9), 0);
 
-  Gate(game, "Damage", negative + R"(, "_minWeaponDamageToConvertToPercentage": 100)").OnInteractWithPlayer();
-  EXPECT_EQ(stats.GetProjectileDamage(WeaponType::Basic).Damage.Value, 1);
+  const std::string inPoints = negative + R"(, "_minWeaponDamageToConvertToPercentage": 100)";
+  for (DamageableInteractableGate* gate :
+       {&Gate(game, "Damage", inPoints), &Gate(game, "Damage", inPoints), &Gate(game, "Damage", negative)}) {
+    gate->OnInteractWithPlayer();
+    EXPECT_EQ(stats.GetProjectileDamage(WeaponType::Basic).Damage.Value, 1);
+  }
 }
 
 TEST(Gate, ARowOffersEachStatOfAWeaponOnce) {

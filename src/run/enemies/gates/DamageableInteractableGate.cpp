@@ -102,7 +102,11 @@ void DamageableGateDamage::InitValue(bool startsNegative) {
 StatData DamageableGateDamage::GetStatToAdd() const {
   const auto damage = static_cast<float>(std::max(_currentWeaponDamage, 1));
   const float added = IsPercentage() ? _currentValue * 0.01f : (damage + std::trunc(_currentValue)) / damage - 1;
-  return {_weaponData->MetaWeaponTypeDmg(), WeaponStatType::Damage, added};
+  // Shares add up on the weapon's base damage, so after other bad gates this one could still take the last point.
+  const WeaponType type = _weaponData->MetaWeaponTypeDmg();
+  const float factor = std::max(1 + _statsManager->GetStatValue(type, WeaponStatType::Damage, 0), 0.f);
+  const float spare = factor - factor / static_cast<float>(std::max(GetReferenceDamage(), 1));
+  return {type, WeaponStatType::Damage, std::max(added, -spare)};
 }
 
 int DamageableGateDamage::GetReferenceDamage() const {

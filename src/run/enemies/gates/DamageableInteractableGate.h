@@ -104,7 +104,7 @@ class DamageableGateFirerate final : public DamageableInteractableGate {
   REFLECT(DamageableGateFirerate, DamageableInteractableGate, _addedValue, _startingValue, _startingValueNegative)
 };
 
-/// Damage: in per cent, or in points for a weak weapon, of which it never takes the last.
+/// Damage: in per cent, or in points for a weak weapon. It never takes the last point.
 class DamageableGateDamage final : public DamageableInteractableGate {
   void InitValue(bool startsNegative) override;
   void IncreaseValue() override { _currentValue += static_cast<float>(IsPercentage() ? _precentageToAdd : 1); }
