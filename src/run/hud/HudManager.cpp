@@ -28,7 +28,7 @@ class HudManager final : public Component {
   }
 
   void OnBossKilled() {
-    // Left to come later, the switch would show a dead boss's bar and put the bonus meter out for good.
+    // Left to come later, the switch would bring a dead boss's bar back, in place of the bonus meter.
     if (_switchToBoss.IsRunning()) {
       _switchToBoss.Cancel();
       SwitchToBossHud();

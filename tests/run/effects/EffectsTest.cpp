@@ -1,6 +1,8 @@
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/app/SettingsManager.h"
 #include "progress/gamedata/GameData.h"
 #include "run/core/GameClock.h"
@@ -132,6 +134,44 @@ TEST(SmallUtilities, ContentCanCopyATemplatePlayATimelineAndClearATrail) {
   game.Until(
       "the timeline's cue", [&] { return !trail->Owner().IsActive(); }, 1);
   EXPECT_EQ(trail->PointCount(), 0);
+}
+
+TEST(DeviceFitting, TheScreensHeightChoosesTheLensAndTheCanvasWidth) {
+  const struct {
+    int height;
+    float lens, width;
+  } cases[] = {{1334, 4, 1109}, {2732, 6, 1530}, {2340, 5, 1030}};
+  for (const auto& example : cases) {
+    support::Sandbox game;
+    game.device.SetScreen({example.height / 2, example.height});
+    game.Step();
+    const auto& camera = game.Spawn<Camera>(R"({"Camera": {}, "CameraRig": {"_camera": "."},
+        "DeviceOrtoCameraAdjuster": {"_virtualCamera": ".", "_ipad": 6}})");
+    const auto& scaler = game.Spawn<CanvasScaler>(
+        R"({"Canvas": {}, "CanvasScaler": {}, "DeviceResolutionAdjuster": {"canvasScaler": "."}})");
+    game.Step();
+    EXPECT_EQ(camera.Size(), example.lens) << example.height;
+    EXPECT_EQ(scaler.ReferenceResolution().x, example.width) << example.height;
+  }
+}
+
+TEST(BackgroundShaders, AStarRushRevealsTheGlowAndHurriesThePaving) {
+  support::Run run({.sections = "{}"});
+  run.Start();
+  const auto& glow = run.Find<SpriteRenderer>("RushGlow");
+  const auto drift = [&] {
+    return run.Find<SpriteRenderer>("Paving").Parameter(MaterialParameter::OverlayTextureScrollYSpeed);
+  };
+  const float calm = drift();
+  EXPECT_FALSE(glow.IsEnabled());
+  run.Raise(GameEventType::StarRushStart);
+  EXPECT_TRUE(glow.IsEnabled());
+  EXPECT_EQ(glow.Parameter(MaterialParameter::ClipUvUp), 0);
+  run.Run(1);
+  EXPECT_EQ(glow.Parameter(MaterialParameter::ClipUvUp), 1);
+  EXPECT_GT(drift() / calm, 2);
+  run.UntilEvent(GameEventType::StarRushEnd);
+  EXPECT_EQ(drift(), calm);
 }
 
 TEST(LayoutGroupOnDemand, LinesUpItsActiveChildren) {

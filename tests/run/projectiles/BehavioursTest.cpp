@@ -139,6 +139,15 @@ TEST_F(ShotBehaviours, ASweepKeepsItsLaunchDamageAndAnAreaFollowsTheMultiplier) 
   }
 }
 
+TEST_F(ShotBehaviours, WhatHasPassedTheHeroIsLeftAlone) {
+  const ShotDummy& beside = Target(-2.1f);
+  const ShotDummy& behind = Target(-2.2f);
+  Drop(R"("_spawnAtStartPos": true)", {0, 0, -2});
+  Tick(3);
+  EXPECT_THAT(beside.hits, SizeIs(1));
+  EXPECT_THAT(behind.hits, SizeIs(0));
+}
+
 TEST_F(ShotBehaviours, AGateSplitsAShotAsItsOptionsSay) {
   const struct {
     const char* options;
