@@ -52,13 +52,21 @@ std::optional<Json> TryParse(std::string_view text) {
   }
 }
 
+std::optional<SavedValue> TryDecode(Section section, const Json& json) {
+  try {
+    return Decode(section, json);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
 void SalvageMembers(Section section, const Json* map, SavedValues& values) {
   if (!map || !map->IsMap()) return;
   for (const Json& member : map->Members()) {
-    try {
-      values.insert_or_assign(member.Key(), Decode(section, member));
-    } catch (const JsonError&) {
-      continue;
+    if (auto value = TryDecode(section, member)) values.insert_or_assign(member.Key(), std::move(*value));
+    // It may be a section's heading that was lost, so a value of another kind is still better than none.
+    for (const Section other : kSections) {
+      if (auto value = TryDecode(other, member)) values.emplace(member.Key(), std::move(*value));
     }
   }
 }
@@ -105,8 +113,9 @@ SavedValues ReadSaveText(std::string_view text, const char* file) {
 }
 
 void SalvageSaveText(std::string_view text, SavedValues& values) {
+  SalvageLines(text, values);
   const auto root = TryParse(text);
-  if (!root) return SalvageLines(text, values);
+  if (!root) return;
   for (const Section section : kSections) SalvageMembers(section, root->Find(kSectionNames[section]), values);
 }
 

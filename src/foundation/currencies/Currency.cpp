@@ -14,7 +14,7 @@ Currency::Currency(std::string_view currencyId)
 }
 
 int Currency::GetValue() const { return _override ? *_override : GetStoredValue(); }
-int Currency::GetStoredValue() const { return DataProvider::GetValue(GetId()); }
+int Currency::GetStoredValue() const { return Clamped(DataProvider::GetValue(GetId())); }
 std::string Currency::ToString() const { return TextHelpers::NumberToText(GetValue()); }
 
 bool Currency::CanAfford(int price) const { return GetValue() >= price; }

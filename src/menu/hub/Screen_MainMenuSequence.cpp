@@ -17,6 +17,8 @@ constexpr float kWholeLevelSeconds = 0.5f;
 /// The bar is never quite empty.
 constexpr float kLeastRestingFill = 0.02f;
 constexpr float kLeastMovingFill = 0.03f;
+/// No reward is worth more levels. A wider gap is damage to the save, and its popups would never end.
+constexpr int kMostLevelsBehind = 100;
 
 }  // namespace
 
@@ -73,6 +75,7 @@ void Screen_MainMenu::LatchUnlockNotices() {
 void Screen_MainMenu::SmoothUpdatePlayer() {
   _expStart = std::min(GetPlayerExpUI(), GetPlayerExp());
   _levelStart = std::min(GetPlayerLevelUI(), GetPlayerLevel());
+  if (GetPlayerLevel() - _levelStart > kMostLevelsBehind) _levelStart = GetPlayerLevel() - 1;
   GameData::SetPlayer_Exp_UI(_expStart);
   GameData::SetPlayer_Level_UI(_levelStart);
   const bool isCaughtUp = _levelStart == GetPlayerLevel() && _expStart == GetPlayerExp();
@@ -89,7 +92,8 @@ void Screen_MainMenu::ExpUpdate() {
   const bool isWholeLevel = _levelStart < GetPlayerLevel();
   if (_uiUpdateTime > 0) {
     const int target = isWholeLevel ? GetPlayerTargetExp(_levelStart + 1) : GetPlayerExp();
-    const float shown = Lerp(static_cast<float>(target), static_cast<float>(_expStart), _uiUpdateTime / SegmentSeconds());
+    const float shown =
+        Lerp(static_cast<float>(target), static_cast<float>(_expStart), _uiUpdateTime / SegmentSeconds());
     ShowPlayer(_levelStart, shown, kLeastMovingFill);
   } else if (isWholeLevel) {
     CompleteLevel();

@@ -2,6 +2,7 @@
 
 #include "foundation/currencies/CurrencyManager.h"
 #include "foundation/helpers/BetterRandom.h"
+#include "progress/heroes/PlayerCharacterType.h"
 
 namespace progress {
 namespace {
@@ -28,6 +29,12 @@ constexpr const char* kPassCounter = "Game::Pass::Counter";
 constexpr const char* kDailyRewardsDay = "Game::DailyRewards::Day";
 constexpr const char* kMonthlyRewardsDay = "Game::MonthlyRewards::Day";
 
+/// No player gets this far, and sums of such counts cannot overflow.
+constexpr int kMostCounted = 1'000'000;
+
+/// A damaged save may hold any number; the game only sees those that it can work with.
+int GetCount(const char* key, int first = 0) { return Clamp(BetterPrefs::GetInt(key, first), first, kMostCounted); }
+
 }  // namespace
 
 bool GameData::AgreeToTerms() { return BetterPrefs::GetInt(kAgreeToTerms) == 1; }
@@ -47,14 +54,16 @@ Currency* GameData::Currency_Coins() { return CurrencyManager::GetCurrency(kCoin
 Currency* GameData::Currency_Gems() { return CurrencyManager::GetCurrency(kGemsId); }
 Currency* GameData::Currency_Hero() { return CurrencyManager::GetCurrency(kHeroShardsId); }
 
-int GameData::Stage_Current() { return BetterPrefs::GetInt(kStageCurrent); }
+int GameData::Stage_Current() { return GetCount(kStageCurrent); }
 void GameData::SetStage_Current(int value) { BetterPrefs::SetInt(kStageCurrent, std::max(value, 0)); }
-int GameData::Stage_Selected() { return BetterPrefs::GetInt(kStageSelected); }
+int GameData::Stage_Selected() { return GetCount(kStageSelected); }
 void GameData::SetStage_Selected(int value) { BetterPrefs::SetInt(kStageSelected, std::max(value, 0)); }
 
 GameData::PendingStageCompletedData GameData::Stage_Pending() {
   try {
-    return BetterPrefs::GetStruct<PendingStageCompletedData>(kStagePending);
+    auto pending = BetterPrefs::GetStruct<PendingStageCompletedData>(kStagePending);
+    pending.Stage = Clamp(pending.Stage, 0, kMostCounted);
+    return pending;
   } catch (const JsonError& fault) {
     BetterPrefs::SetAside(kStagePending, PendingStageCompletedData::StoredName(), fault);
     return {};
@@ -69,31 +78,35 @@ void GameData::SetNew_UnlockedId(const std::string& value) { BetterPrefs::SetStr
 std::string GameData::New_UnlockedWeaponToPick() { return BetterPrefs::GetString(kPendingWeapon); }
 void GameData::SetNew_UnlockedWeaponToPick(const std::string& value) { BetterPrefs::SetString(kPendingWeapon, value); }
 
-int GameData::Player_Character() { return BetterPrefs::GetInt(kPlayerCharacter, 1); }
+int GameData::Player_Character() {
+  const auto hero = static_cast<PlayerCharacterType>(BetterPrefs::GetInt(kPlayerCharacter));
+  const bool isKnown = hero != PlayerCharacterType::None && !EnumName(hero).empty();
+  return static_cast<int>(isKnown ? hero : PlayerCharacterType::Square);
+}
 void GameData::SetPlayer_Character(int value) { BetterPrefs::SetInt(kPlayerCharacter, value); }
-int GameData::Player_Level() { return BetterPrefs::GetInt(kPlayerLevel, 1); }
+int GameData::Player_Level() { return GetCount(kPlayerLevel, 1); }
 void GameData::SetPlayer_Level(int value) { BetterPrefs::SetInt(kPlayerLevel, value); }
-int GameData::Player_Exp() { return BetterPrefs::GetInt(kPlayerExp); }
+int GameData::Player_Exp() { return GetCount(kPlayerExp); }
 void GameData::SetPlayer_Exp(int value) { BetterPrefs::SetInt(kPlayerExp, value); }
-int GameData::Player_Level_UI() { return BetterPrefs::GetInt(kPlayerLevelUI, 1); }
+int GameData::Player_Level_UI() { return GetCount(kPlayerLevelUI, 1); }
 void GameData::SetPlayer_Level_UI(int value) { BetterPrefs::SetInt(kPlayerLevelUI, value); }
-int GameData::Player_Exp_UI() { return BetterPrefs::GetInt(kPlayerExpUI); }
+int GameData::Player_Exp_UI() { return GetCount(kPlayerExpUI); }
 void GameData::SetPlayer_Exp_UI(int value) { BetterPrefs::SetInt(kPlayerExpUI, value); }
 int GameData::ShootStyle() { return BetterPrefs::GetInt(kShootStyle); }
 void GameData::SetShootStyle(int value) { BetterPrefs::SetInt(kShootStyle, value); }
-int GameData::SkillTreeIndex() { return BetterPrefs::GetInt(kSkillTreeIndex); }
+int GameData::SkillTreeIndex() { return GetCount(kSkillTreeIndex); }
 void GameData::SetSkillTreeIndex(int value) { BetterPrefs::SetInt(kSkillTreeIndex, value); }
-int GameData::Day() { return BetterPrefs::GetInt(kDay, -1); }
+int GameData::Day() { return GetCount(kDay, -1); }
 void GameData::SetDay(int value) { BetterPrefs::SetInt(kDay, value); }
-int GameData::Quests_Stars_Daily() { return BetterPrefs::GetInt(kQuestsStarsDaily); }
+int GameData::Quests_Stars_Daily() { return GetCount(kQuestsStarsDaily); }
 void GameData::SetQuests_Stars_Daily(int value) { BetterPrefs::SetInt(kQuestsStarsDaily, value); }
-int GameData::Quests_Stars_Weekly() { return BetterPrefs::GetInt(kQuestsStarsWeekly); }
+int GameData::Quests_Stars_Weekly() { return GetCount(kQuestsStarsWeekly); }
 void GameData::SetQuests_Stars_Weekly(int value) { BetterPrefs::SetInt(kQuestsStarsWeekly, value); }
-int GameData::Pass_Counter() { return BetterPrefs::GetInt(kPassCounter); }
+int GameData::Pass_Counter() { return GetCount(kPassCounter); }
 void GameData::SetPass_Counter(int value) { BetterPrefs::SetInt(kPassCounter, value); }
-int GameData::DailyRewards_Day() { return BetterPrefs::GetInt(kDailyRewardsDay); }
+int GameData::DailyRewards_Day() { return GetCount(kDailyRewardsDay); }
 void GameData::SetDailyRewards_Day(int value) { BetterPrefs::SetInt(kDailyRewardsDay, value); }
-int GameData::MonthlyRewards_Day() { return BetterPrefs::GetInt(kMonthlyRewardsDay); }
+int GameData::MonthlyRewards_Day() { return GetCount(kMonthlyRewardsDay); }
 void GameData::SetMonthlyRewards_Day(int value) { BetterPrefs::SetInt(kMonthlyRewardsDay, value); }
 
 }  // namespace progress

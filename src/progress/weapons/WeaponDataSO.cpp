@@ -89,7 +89,10 @@ void WeaponDataSO::AddWeaponCards(Type type, int amount) {
 
 std::string WeaponDataSO::GetKey() const { return std::string(EnumName(WeaponType())); }
 
-int WeaponDataSO::GetCurrentLevel() const { return ReadCounter(GameData::GetAbilitiesLevels(), GetKey()); }
+int WeaponDataSO::GetCurrentLevel() const {
+  const int lastLevel = std::max(Count(_upgradeLevels) - 1, 0);
+  return std::min(ReadCounter(GameData::GetAbilitiesLevels(), GetKey()), lastLevel);
+}
 
 void WeaponDataSO::SetLevel(int level) const { GameData::GetAbilitiesLevels().Set(GetKey(), level); }
 

@@ -139,4 +139,16 @@ TEST_F(PreferencesTest, WithNoWholeCopyWhatCanStillBeReadIsKept) {
   EXPECT_EQ(storage.Read("save.damaged-2.json"), scratched);
 }
 
+TEST(SaveText, ADamagedHeadingCostsNoValue) {
+  for (const char* heading : {"ints", "floats", "texts"}) {
+    for (const char* damage : {"x", "\""}) {
+      std::string text = WriteSaveText(kProgress);
+      text.replace(text.find(heading), 1, damage);
+      SavedValues values;
+      SalvageSaveText(text, values);
+      EXPECT_EQ(values, kProgress) << text;
+    }
+  }
+}
+
 }  // namespace

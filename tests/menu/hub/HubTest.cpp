@@ -97,6 +97,14 @@ TEST(Hub, ALevelThatWasNotShownBeforeQuittingStillPaysOnce) {
   EXPECT_GT(Coins(), firstPrize);
 }
 
+TEST(Hub, AnAbsurdLevelIsAnnouncedOnlyOnce) {
+  HubGame game([] { GameData::SetPlayer_Level(70'000); });
+  Dismiss(game, "LevelUpPopup");
+  game.Run(2);
+  EXPECT_FALSE(game.IsShown("LevelUpPopup"));
+  EXPECT_EQ(GameData::Player_Level_UI(), 70'000);
+}
+
 TEST(Hub, EachFeatureIsAnnouncedAfterTheClearThatOpensIt) {
   for (const auto& notice : {std::pair{"screen.skilltree", "SkillsUnlockedPopup"},
                              {"screen.hero", "HeroesUnlockedPopup"},

@@ -57,6 +57,11 @@ class WeaponsTab : public HubGame {
   }
 };
 
+TEST(WeaponCards, ASavedLevelPastTheTableCountsAsTheLast) {
+  const WeaponsTab game(0, [] { Weapon(WeaponType::Basic).SetLevel(std::numeric_limits<int>::max()); });
+  EXPECT_EQ(Weapon(WeaponType::Basic).GetCurrentLevel(), kLastLevel);
+}
+
 TEST(WeaponCards, AFreshSaveShowsWhatIsUnlockedAndWhatIsToCome) {
   WeaponsTab game(0);
   game.Picture("weapons_fresh");

@@ -1,5 +1,9 @@
 #include "progress/gamedata/GameData.h"
 
+#include <climits>
+
+#include "foundation/currencies/DataProvider.h"
+
 #include <gmock/gmock.h>
 
 #include "foundation/app/LevelLoader.h"
@@ -100,6 +104,22 @@ TEST_F(SavedProgress, ADamagedRunResultIsSetAside) {
   EXPECT_EQ(GameData::Stage_Pending(), Pending());
   EXPECT_EQ(log.Count(), 1);
   EXPECT_EQ(BetterPrefs::GetString(kPendingKey + "::Damaged"), R"({"IsWaiting":tr)");
+}
+
+TEST_F(SavedProgress, AbsurdNumbersAreReadAsOnesThatTheGameCanWorkWith) {
+  BetterPrefs::SetInt("Game::Stage::Current", INT_MAX);
+  BetterPrefs::SetInt("Game::SkillTree::Index", -4);
+  BetterPrefs::SetInt("Game::Player::Level", INT_MIN);
+  BetterPrefs::SetInt("Game::Player::Character", 7);
+  BetterPrefs::SetString(kPendingKey, R"({"IsWaiting":true,"Stage":-3})");
+  DataProvider::SetValue(kCoinsId, -50);
+
+  EXPECT_EQ(GameData::Stage_Current(), 1'000'000);
+  EXPECT_EQ(GameData::SkillTreeIndex(), 0);
+  EXPECT_EQ(GameData::Player_Level(), 1);
+  EXPECT_EQ(GameData::Player_Character(), 1);
+  EXPECT_EQ(GameData::Stage_Pending().Stage, 0);
+  EXPECT_EQ(GameData::Currency_Coins()->GetValue(), 0);
 }
 
 TEST_F(SavedProgress, NothingComesBackAfterErasing) {

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "endurance/Seeds.h"
+#include "endurance/VeteranSave.h"
+#include "engine/core/Random.h"
+#include "engine/store/SaveFiles.h"
+#include "platform/desktop/Descriptor.h"
+#include "platform/shared/AssetFolder.h"
+
+namespace endurance {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+/// A launch stores this anew when it is missing, which gives the program a reason to save with nobody at the screen.
+constexpr const char* kWrittenAtLaunch = "Game::FirstLogin";
+
+fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "treadfire"; }
+
+/// The real program, with neither a display nor sound. It is killed when this ends.
+class DoomedProgram {
+ public:
+  explicit DoomedProgram(const fs::path& folder) {
+    inotify_add_watch(_changes.Number(), folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
+    const std::string program = Program();
+    const char* arguments[] = {program.c_str(), "--save-dir", folder.c_str(), "--size", "100x200", nullptr};
+    const char* environment[] = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", nullptr};
+    if (posix_spawn(&_process, arguments[0], nullptr, nullptr, const_cast<char**>(arguments),
+                    const_cast<char**>(environment)) != 0) {
+      throw std::runtime_error("cannot start " + program);
+    }
+  }
+  DoomedProgram(const DoomedProgram&) = delete;
+  ~DoomedProgram() {
+    kill(_process, SIGKILL);
+    int status = 0;
+    waitpid(_process, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
+  }
+
+  /// Returns as soon as a file of the save is created, written to or renamed. The limit only ends a hang.
+  void AwaitChange() const {
+    constexpr int kLimitMilliseconds = 180'000;
+    for (pollfd watch{_changes.Number(), POLLIN}; poll(&watch, 1, kLimitMilliseconds) > 0;) {
+      alignas(inotify_event) char buffer[4096];
+      const long size = read(_changes.Number(), buffer, sizeof buffer);
+      if (std::string_view(buffer, std::max(size, 0L)).find("save.") != std::string_view::npos) return;
+    }
+    throw std::runtime_error("the program never saved");
+  }
+
+ private:
+  platform::Descriptor _changes{inotify_init1(IN_CLOEXEC)};
+  pid_t _process = 0;
+};
+
+TEST(Endurance, TheProgramKilledWhileItSavesLeavesAWholeSave) {
+  if (!fs::exists(Program())) GTEST_SKIP() << "./check builds the program for this";
+  std::string pattern = fs::temp_directory_path() / "treadfire-XXXXXX";
+  const fs::path folder = mkdtemp(pattern.data());
+  SavedValues planted = VeteranSave();
+  planted.erase(kWrittenAtLaunch);
+  // Bulk, so that a write lasts long enough to be hit.
+  planted["Ballast"] = std::string(1 << 17, 'x');
+
+  int drafts = 0;
+  ForSeeds(Effort(2, 200), [&](std::uint64_t seed) {
+    // Drafts that earlier kills have left stay where they are.
+    for (const char* name : {SaveFiles::kSave, SaveFiles::kLastGood})
+      std::ofstream(folder / name) << WriteSaveText(planted);
+    {
+      Random random(seed);
+      const DoomedProgram program(folder);
+      program.AwaitChange();
+      usleep(random.Range(0, 1 << random.Range(0, 17)));
+    }
+    for (const char* name : {SaveFiles::kSave, SaveFiles::kLastGood}) {
+      const SavedValues found = ReadSaveText(platform::AssetFolder(folder).Read(name).value(), name);
+      for (const char* key : {"Game::Stage::Current", "Game::Player::Name", "Ballast"}) {
+        EXPECT_TRUE(found.at(key) == planted.at(key)) << key << " in " << name;
+      }
+      drafts += fs::exists(folder / fmt::format("{}.new", name));
+    }
+  });
+  fmt::print("{} drafts were found unfinished\n", drafts);
+  fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace endurance

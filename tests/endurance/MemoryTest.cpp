@@ -1,0 +1,68 @@
+#include <sanitizer/allocator_interface.h>
+
+#include "campaign/TypicalPlayer.h"
+#include "endurance/Seeds.h"
+#include "endurance/WayHome.h"
+#include "foundation/app/LevelLoader.h"
+#include "progress/gamedata/GameData.h"
+#include "run/core/GameEvents.h"
+#include "support/Bot.h"
+
+namespace endurance {
+namespace {
+
+using namespace run;
+
+/// Without what the device has recorded, which a real one would not keep in memory.
+long BytesInUse(support::Game& game) {
+  game.device.storage.files.clear();
+  game.device.haptics = std::vector<Haptic>();
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+}
+
+/// By turns won, lost and left.
+void PlayOneRun(support::Game& game, int run) {
+  StartRun(game);
+  const double end = game.device.Seconds() + Effort(2, 12);
+  support::Bot(game, run).PlayUntil("a few seconds to pass", [&] { return game.device.Seconds() > end; });
+  game.Lift();
+  auto& bus = Scenes::Find(kGameScene)->Services().Resolve<IGameEventManager>();
+  if (run % 3 != 0) {
+    bus.RaiseEvent(run % 3 == 1 ? GameEventType::GameWon : GameEventType::GameLost);
+    game.Step(30, 0.1);
+  }
+  ReturnToHub(game);
+}
+
+TEST(Endurance, RunAfterRunTakesNoMoreMemory) {
+  constexpr int kSettlingRuns = 10;
+  // Now and then a list has its busiest frame yet and doubles. A leak shows as growth in run after run.
+  constexpr long kSlack = 32 * 1024;
+  // The save's counters gain digits.
+  constexpr long kNoise = 15;
+  const int laterRuns = Effort(15, 190);
+
+  support::Game game([] {
+    GameData::SetStage_Current(20);
+    GameData::SetStage_Selected(2);
+    campaign::EquipFor(21);
+  });
+  ReturnToHub(game);
+  int run = 0;
+  while (run < kSettlingRuns) PlayOneRun(game, ++run);
+
+  const long settled = BytesInUse(game);
+  long bytes = settled;
+  int rises = 0;
+  while (run < kSettlingRuns + laterRuns) {
+    PlayOneRun(game, ++run);
+    const long before = std::exchange(bytes, BytesInUse(game));
+    rises += bytes > before + kNoise;
+  }
+  fmt::print("{} bytes after {} runs, {} after {}\n", settled, kSettlingRuns, bytes, run);
+  EXPECT_LE(bytes, settled + kSlack);
+  EXPECT_LT(rises, laterRuns / 3);
+}
+
+}  // namespace
+}  // namespace endurance

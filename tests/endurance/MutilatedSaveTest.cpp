@@ -1,0 +1,120 @@
+#include "endurance/Mutilation.h"
+#include "endurance/RandomFinger.h"
+#include "endurance/Seeds.h"
+#include "endurance/VeteranSave.h"
+#include "endurance/WayHome.h"
+#include "engine/store/Preferences.h"
+#include "engine/store/SaveFiles.h"
+#include "foundation/app/LevelLoader.h"
+#include "progress/gamedata/GameData.h"
+#include "run/core/GameEvents.h"
+
+namespace endurance {
+namespace {
+
+using namespace run;
+using Files = decltype(MemoryStorage::files);
+
+class MutilatedSave : public testing::Test {
+ protected:
+  /// Damage is rightly warned of. Errors still fail the test.
+  MutilatedSave() {
+    Log::SetSink([](Log::Level level, std::string_view message) {
+      if (level == Log::Level::Error) support::ExpectedLog::Sink(level, message);
+    });
+  }
+  ~MutilatedSave() override { Log::SetSink(support::ExpectedLog::Sink); }
+
+  static support::Game Launch(const Files& files, std::uint64_t seed) {
+    return support::Game({.prepareDevice = [&files](auto& device) { device.storage.files = files; }, .seed = seed});
+  }
+
+  /// Checks the progress that merely reaching the hub never changes, wherever its line is still in `readable`.
+  void ExpectKept(const std::string& readable) const {
+    int checked = 0;
+    for (const auto& [key, value] : _sound) {
+      const std::string_view name = std::string_view(key).substr(0, key.find('|'));
+      if (!Contains(kLasting, name)) continue;
+      ++checked;
+      const int* number = std::get_if<int>(&value);
+      const Json written = number ? Json(*number) : Json(std::get<std::string>(value));
+      const std::string line = fmt::format("\n    {}: {}", Json(key).Dump(), written.Dump());
+      if (readable.find(line + ",\n") == readable.npos && readable.find(line + "\n") == readable.npos) continue;
+      EXPECT_EQ(number ? SavedValue(Preferences::GetInt(key)) : SavedValue(Preferences::GetString(key)), value) << key;
+    }
+    EXPECT_EQ(checked, Count(kLasting));
+  }
+
+  static constexpr std::array<std::string_view, 6> kLasting = {"Game::Stage::Current",   "Game::Stage::Attempts",
+                                                               "Game::Player::Name",     "Game::Abilities::Levels",
+                                                               "Game::SkillTree::Index", "Game::MonthlyRewards::Day"};
+  const SavedValues _sound = VeteranSave();
+};
+
+bool ReadsWhole(const std::string& text) {
+  try {
+    ReadSaveText(text, "");
+    return true;
+  } catch (const JsonError&) {
+    return false;
+  }
+}
+
+void UseEveryPage(support::Game& game, RandomFinger& finger) {
+  for (const char* button :
+       {"TabBar/Shop", "TabBar/Weapons", "TabBar/Skills", "TabBar/Heroes", "TabBar/Map", "Hub/Daily", "Hub/Quests",
+        "Hub/Pass", "Hub/Spin", "Hub/Vault", "Hub/Island", "Hub/Profile"}) {
+    game.Tap(button);
+    game.Step(4, 0.1);
+    for (const char* layer : {"MenuCanvas/Tabs", "MenuCanvas/Popups"}) {
+      if (Scenes::IsLoaded(kMenuScene)) finger.TapButton(&game.Find(layer));
+    }
+    ReturnToHub(game);
+  }
+}
+
+void PlayBriefly(support::Game& game, bool isWon) {
+  StartRun(game);
+  game.Press({0.5f, 0.3f});
+  game.Step(30, 0.1);
+  game.Lift();
+  auto& bus = Scenes::Find(kGameScene)->Services().Resolve<IGameEventManager>();
+  bus.RaiseEvent(isWon ? GameEventType::GameWon : GameEventType::GameLost);
+  game.Step(30, 0.1);
+  ReturnToHub(game);
+}
+
+TEST_F(MutilatedSave, DamagedBytesCostOnlyTheirOwnLines) {
+  ForSeeds(Effort(3, 9000), [&](std::uint64_t seed) {
+    Random random(seed);
+    const std::string whole = WriteSaveText(_sound);
+    Files files{{SaveFiles::kSave, DamageBytes(whole, random)}};
+    if (seed % 3 != 0) files[SaveFiles::kLastGood] = seed % 3 == 1 ? whole : DamageBytes(whole, random);
+
+    support::Game game = Launch(files, seed);
+    ReturnToHub(game);
+    // A last good copy that still reads whole takes over whole, whatever has become of its lines.
+    const std::string &save = files[SaveFiles::kSave], &lastGood = files[SaveFiles::kLastGood];
+    ExpectKept(!ReadsWhole(save) && ReadsWhole(lastGood) ? lastGood : save);
+  });
+}
+
+TEST_F(MutilatedSave, WithAbsurdValuesEveryPageOpensAndARunCanBePlayed) {
+  ForSeeds(Effort(2, 1000), [&](std::uint64_t seed) {
+    Random random(seed);
+    const std::string text = WriteSaveText(MakeAbsurd(_sound, random.Range(0.1f, 0.8f), random));
+
+    support::Game game = Launch({{SaveFiles::kSave, text}}, seed);
+    ReturnToHub(game);
+    ExpectKept(text);
+    for (const Currency* balance : {GameData::Currency_Coins(), GameData::Currency_Gems(), GameData::Currency_Hero()}) {
+      EXPECT_GE(balance->GetValue(), 0);
+    }
+    RandomFinger finger(game, seed);
+    UseEveryPage(game, finger);
+    PlayBriefly(game, seed % 2 == 0);
+  });
+}
+
+}  // namespace
+}  // namespace endurance
