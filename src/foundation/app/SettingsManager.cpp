@@ -1,13 +1,13 @@
 #include "foundation/app/SettingsManager.h"
 
-#include "engine/store/Preferences.h"
 #include "foundation/app/AudioManager.h"
+#include "foundation/prefs/BetterPrefs.h"
 
 namespace foundation {
 namespace {
 
-bool IsOn(const char* key) { return Preferences::GetInt(key, 1) == 1; }
-void Switch(const char* key, bool isOn) { Preferences::SetInt(key, isOn ? 1 : 0); }
+bool IsOn(const char* key) { return BetterPrefs::GetInt(key, 1) == 1; }
+void Switch(const char* key, bool isOn) { BetterPrefs::SetInt(key, isOn ? 1 : 0); }
 
 void SwitchSound(const char* key, bool isOn) {
   Switch(key, isOn);
@@ -24,7 +24,7 @@ bool SettingsManager::Sound_SFX() { return IsOn(KEY_SETTINGS_SOUND_SFX); }
 void SettingsManager::SetSound_SFX(bool isOn) { SwitchSound(KEY_SETTINGS_SOUND_SFX, isOn); }
 bool SettingsManager::Haptics() { return IsOn(KEY_SETTINGS_HAPTICS); }
 void SettingsManager::SetHaptics(bool isOn) { Switch(KEY_SETTINGS_HAPTICS, isOn); }
-std::string SettingsManager::UserId() { return Preferences::GetString(KEY_USERID); }
-void SettingsManager::SetUserId(const std::string& id) { Preferences::SetString(KEY_USERID, id); }
+std::string SettingsManager::UserId() { return BetterPrefs::GetString(KEY_USERID); }
+void SettingsManager::SetUserId(const std::string& id) { BetterPrefs::SetString(KEY_USERID, id); }
 
 }  // namespace foundation

@@ -106,4 +106,11 @@ std::string TextHelpers::ToLower(std::string_view text) {
   return lower;
 }
 
+std::string TextHelpers::Replace(std::string text, std::string_view from, std::string_view to) {
+  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
 }  // namespace foundation

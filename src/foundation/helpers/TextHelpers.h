@@ -29,6 +29,8 @@ class TextHelpers {
   static std::string GenerateNextSuffix(std::string currentSuffix);
   /// Lowers the letters A to Z, for ids and paths.
   static std::string ToLower(std::string_view text);
+  /// The text with `to` in place of every `from`, which may not be empty.
+  static std::string Replace(std::string text, std::string_view from, std::string_view to);
 
  private:
   int _startLetters = 10000;

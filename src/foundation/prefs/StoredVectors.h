@@ -10,6 +10,7 @@ struct Stored<glm::vec<Length, Number>> {
   using Vector = glm::vec<Length, Number>;
   static constexpr const char* kAxes[] = {"x", "y", "z", "w"};
 
+  static std::string Name() { return fmt::format("Engine.Vector{}", Length); }
   static Json Write(const Vector& vector) {
     Json json = Json::Map();
     for (int i = 0; i < Length; ++i) json.Set(kAxes[i], Stored<Number>::Write(vector[i]));
@@ -28,6 +29,7 @@ struct Stored<glm::vec<Length, Number>> {
 
 template <>
 struct Stored<Quat> {
+  static std::string Name() { return "Engine.Quaternion"; }
   static Json Write(const Quat& q) { return Stored<Vec4>::Write({q.x, q.y, q.z, q.w}); }
   static Quat Read(const Json& json) {
     const Vec4 v = Stored<Vec4>::Read(json);

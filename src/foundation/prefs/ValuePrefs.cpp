@@ -5,75 +5,163 @@
 namespace foundation {
 namespace {
 
-struct ColorWrapper {
-  float r = 0, g = 0, b = 0, a = 0;
+struct Vector2IntWrapper {
+  static std::string StoredName() { return "Corvane.BetterPrefs+Vector2IntWrapper"; }
 
-  static Json Write(const Color& c) { return Stored<ColorWrapper>::Write({c.r, c.g, c.b, c.a}); }
-  static Color Read(const Json& json) {
-    const ColorWrapper c = Stored<ColorWrapper>::Read(json);
-    return {c.r, c.g, c.b, c.a};
-  }
+  int x = 0, y = 0;
+
+  REFLECT_RECORD(Vector2IntWrapper, x, y)
+};
+
+struct Vector3IntWrapper {
+  static std::string StoredName() { return "Corvane.BetterPrefs+Vector3IntWrapper"; }
+
+  int x = 0, y = 0, z = 0;
+
+  REFLECT_RECORD(Vector3IntWrapper, x, y, z)
+};
+
+struct ColorWrapper {
+  static std::string StoredName() { return "Corvane.BetterPrefs+ColorWrapper"; }
+
+  float r = 0, g = 0, b = 0, a = 0;
 
   REFLECT_RECORD(ColorWrapper, r, g, b, a)
 };
 
 struct RectWrapper : Rect {
-  static Json Write(const Rect& rect) { return Stored<RectWrapper>::Write({rect}); }
-  static Rect Read(const Json& json) { return Stored<RectWrapper>::Read(json); }
+  static std::string StoredName() { return "Corvane.BetterPrefs+RectWrapper"; }
 
   REFLECT_RECORD(RectWrapper, x, y, width, height)
 };
 
 struct BoundsWrapper {
-  Vec3 center{0}, size{0};
+  static std::string StoredName() { return "Corvane.BetterPrefs+BoundsWrapper"; }
 
-  static Json Write(const ValuePrefs::Bounds& box) {
-    return Stored<BoundsWrapper>::Write({box.center, box.extents * 2.0f});
-  }
-  static ValuePrefs::Bounds Read(const Json& json) {
-    const BoundsWrapper box = Stored<BoundsWrapper>::Read(json);
-    return {box.center, box.size * 0.5f};
-  }
+  Vec3 center{0}, size{0};
 
   REFLECT_RECORD(BoundsWrapper, center, size)
 };
 
-/// A record with one field that is a direction.
-template <class T, auto Direction>
-struct Directed : Stored<T> {
-  static T Read(const Json& json) {
-    T value = Stored<T>::Read(json);
-    value.*Direction = Normalized(value.*Direction);
-    return value;
-  }
+struct RectIntWrapper : ValuePrefs::RectInt {
+  static std::string StoredName() { return "Corvane.BetterPrefs+RectIntWrapper"; }
+};
+
+struct BoundsIntWrapper : ValuePrefs::BoundsInt {
+  static std::string StoredName() { return "Corvane.BetterPrefs+BoundsIntWrapper"; }
+};
+
+struct Matrix4x4Wrapper : ValuePrefs::Matrix4x4 {
+  static std::string StoredName() { return "Corvane.BetterPrefs+Matrix4x4Wrapper"; }
+};
+
+struct PlaneWrapper : ValuePrefs::Plane {
+  static std::string StoredName() { return "Corvane.BetterPrefs+PlaneWrapper"; }
+};
+
+struct RayWrapper : ValuePrefs::Ray {
+  static std::string StoredName() { return "Corvane.BetterPrefs+RayWrapper"; }
+};
+
+struct Ray2DWrapper : ValuePrefs::Ray2D {
+  static std::string StoredName() { return "Corvane.BetterPrefs+Ray2DWrapper"; }
 };
 
 }  // namespace
 
-#define KIND(Name, Type, storedName, ...)                                       \
-  void ValuePrefs::Set##Name(const std::string& key, const Type& value) {       \
-    SetStruct(key, __VA_ARGS__::Write(value), storedName);                      \
-  }                                                                             \
-  auto ValuePrefs::Get##Name(const std::string& key)->Type {                    \
-    return __VA_ARGS__::Read(GetStruct(key, storedName).value_or(Json::Map())); \
-  }                                                                             \
-  bool ValuePrefs::Has##Name(const std::string& key) { return HasStruct(key, storedName); }
-#define WRAPPED_KIND(Name, Type, ...) KIND(Name, Type, "Corvane.BetterPrefs+" #Name "Wrapper", __VA_ARGS__)
+void ValuePrefs::SetVector2(const std::string& key, const Vec2& value) { SetStruct(key, value); }
+Vec2 ValuePrefs::GetVector2(const std::string& key) { return GetStruct<Vec2>(key); }
+bool ValuePrefs::HasVector2(const std::string& key) { return HasStruct<Vec2>(key); }
 
-KIND(Vector2, Vec2, "Engine.Vector2", Stored<Vec2>)
-KIND(Vector3, Vec3, "Engine.Vector3", Stored<Vec3>)
-KIND(Vector4, Vec4, "Engine.Vector4", Stored<Vec4>)
-KIND(Quaternion, Quat, "Engine.Quaternion", Stored<Quat>)
-WRAPPED_KIND(Vector2Int, IVec2, Stored<IVec2>)
-WRAPPED_KIND(Vector3Int, IVec3, Stored<IVec3>)
-WRAPPED_KIND(Color, Color, ColorWrapper)
-WRAPPED_KIND(Rect, Rect, RectWrapper)
-WRAPPED_KIND(RectInt, RectInt, Stored<RectInt>)
-WRAPPED_KIND(Bounds, Bounds, BoundsWrapper)
-WRAPPED_KIND(BoundsInt, BoundsInt, Stored<BoundsInt>)
-WRAPPED_KIND(Matrix4x4, Matrix4x4, Stored<Matrix4x4>)
-WRAPPED_KIND(Plane, Plane, Directed<Plane, &Plane::normal>)
-WRAPPED_KIND(Ray, Ray, Directed<Ray, &Ray::direction>)
-WRAPPED_KIND(Ray2D, Ray2D, Directed<Ray2D, &Ray2D::direction>)
+void ValuePrefs::SetVector3(const std::string& key, const Vec3& value) { SetStruct(key, value); }
+Vec3 ValuePrefs::GetVector3(const std::string& key) { return GetStruct<Vec3>(key); }
+bool ValuePrefs::HasVector3(const std::string& key) { return HasStruct<Vec3>(key); }
+
+void ValuePrefs::SetVector4(const std::string& key, const Vec4& value) { SetStruct(key, value); }
+Vec4 ValuePrefs::GetVector4(const std::string& key) { return GetStruct<Vec4>(key); }
+bool ValuePrefs::HasVector4(const std::string& key) { return HasStruct<Vec4>(key); }
+
+void ValuePrefs::SetQuaternion(const std::string& key, const Quat& value) { SetStruct(key, value); }
+Quat ValuePrefs::GetQuaternion(const std::string& key) {
+  return HasQuaternion(key) ? GetStruct<Quat>(key) : Quat(0, 0, 0, 0);
+}
+bool ValuePrefs::HasQuaternion(const std::string& key) { return HasStruct<Quat>(key); }
+
+void ValuePrefs::SetVector2Int(const std::string& key, const IVec2& value) {
+  SetStruct(key, Vector2IntWrapper{value.x, value.y});
+}
+IVec2 ValuePrefs::GetVector2Int(const std::string& key) {
+  const auto stored = GetStruct<Vector2IntWrapper>(key);
+  return {stored.x, stored.y};
+}
+bool ValuePrefs::HasVector2Int(const std::string& key) { return HasStruct<Vector2IntWrapper>(key); }
+
+void ValuePrefs::SetVector3Int(const std::string& key, const IVec3& value) {
+  SetStruct(key, Vector3IntWrapper{value.x, value.y, value.z});
+}
+IVec3 ValuePrefs::GetVector3Int(const std::string& key) {
+  const auto stored = GetStruct<Vector3IntWrapper>(key);
+  return {stored.x, stored.y, stored.z};
+}
+bool ValuePrefs::HasVector3Int(const std::string& key) { return HasStruct<Vector3IntWrapper>(key); }
+
+void ValuePrefs::SetColor(const std::string& key, const Color& value) {
+  SetStruct(key, ColorWrapper{value.r, value.g, value.b, value.a});
+}
+Color ValuePrefs::GetColor(const std::string& key) {
+  const auto stored = GetStruct<ColorWrapper>(key);
+  return {stored.r, stored.g, stored.b, stored.a};
+}
+bool ValuePrefs::HasColor(const std::string& key) { return HasStruct<ColorWrapper>(key); }
+
+void ValuePrefs::SetRect(const std::string& key, const Rect& value) { SetStruct(key, RectWrapper{value}); }
+Rect ValuePrefs::GetRect(const std::string& key) { return GetStruct<RectWrapper>(key); }
+bool ValuePrefs::HasRect(const std::string& key) { return HasStruct<RectWrapper>(key); }
+
+void ValuePrefs::SetRectInt(const std::string& key, const RectInt& value) { SetStruct(key, RectIntWrapper{value}); }
+ValuePrefs::RectInt ValuePrefs::GetRectInt(const std::string& key) { return GetStruct<RectIntWrapper>(key); }
+bool ValuePrefs::HasRectInt(const std::string& key) { return HasStruct<RectIntWrapper>(key); }
+
+void ValuePrefs::SetBounds(const std::string& key, const Bounds& value) {
+  SetStruct(key, BoundsWrapper{value.center, value.extents * 2.0f});
+}
+ValuePrefs::Bounds ValuePrefs::GetBounds(const std::string& key) {
+  const auto stored = GetStruct<BoundsWrapper>(key);
+  return {stored.center, stored.size * 0.5f};
+}
+bool ValuePrefs::HasBounds(const std::string& key) { return HasStruct<BoundsWrapper>(key); }
+
+void ValuePrefs::SetBoundsInt(const std::string& key, const BoundsInt& value) {
+  SetStruct(key, BoundsIntWrapper{value});
+}
+ValuePrefs::BoundsInt ValuePrefs::GetBoundsInt(const std::string& key) { return GetStruct<BoundsIntWrapper>(key); }
+bool ValuePrefs::HasBoundsInt(const std::string& key) { return HasStruct<BoundsIntWrapper>(key); }
+
+void ValuePrefs::SetMatrix4x4(const std::string& key, const Matrix4x4& value) {
+  SetStruct(key, Matrix4x4Wrapper{value});
+}
+ValuePrefs::Matrix4x4 ValuePrefs::GetMatrix4x4(const std::string& key) { return GetStruct<Matrix4x4Wrapper>(key); }
+bool ValuePrefs::HasMatrix4x4(const std::string& key) { return HasStruct<Matrix4x4Wrapper>(key); }
+
+void ValuePrefs::SetPlane(const std::string& key, const Plane& value) { SetStruct(key, PlaneWrapper{value}); }
+ValuePrefs::Plane ValuePrefs::GetPlane(const std::string& key) {
+  const auto stored = GetStruct<PlaneWrapper>(key);
+  return {Normalized(stored.normal), stored.distance};
+}
+bool ValuePrefs::HasPlane(const std::string& key) { return HasStruct<PlaneWrapper>(key); }
+
+void ValuePrefs::SetRay(const std::string& key, const Ray& value) { SetStruct(key, RayWrapper{value}); }
+ValuePrefs::Ray ValuePrefs::GetRay(const std::string& key) {
+  const auto stored = GetStruct<RayWrapper>(key);
+  return {stored.origin, Normalized(stored.direction)};
+}
+bool ValuePrefs::HasRay(const std::string& key) { return HasStruct<RayWrapper>(key); }
+
+void ValuePrefs::SetRay2D(const std::string& key, const Ray2D& value) { SetStruct(key, Ray2DWrapper{value}); }
+ValuePrefs::Ray2D ValuePrefs::GetRay2D(const std::string& key) {
+  const auto stored = GetStruct<Ray2DWrapper>(key);
+  return {stored.origin, Normalized(stored.direction)};
+}
+bool ValuePrefs::HasRay2D(const std::string& key) { return HasStruct<Ray2DWrapper>(key); }
 
 }  // namespace foundation

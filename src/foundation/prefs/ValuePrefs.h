@@ -43,27 +43,65 @@ class ValuePrefs : public BetterPrefs {
   using Ray = RayOf<Vec3>;
   using Ray2D = RayOf<Vec2>;
 
-#define VALUE_PREFS_KIND(Name, Type)                                \
-  static void Set##Name(const std::string& key, const Type& value); \
-  static Type Get##Name(const std::string& key);                    \
-  static bool Has##Name(const std::string& key);
+  static void SetVector2(const std::string& key, const Vec2& value);
+  static Vec2 GetVector2(const std::string& key);
+  static bool HasVector2(const std::string& key);
 
-  VALUE_PREFS_KIND(Vector2, Vec2)
-  VALUE_PREFS_KIND(Vector3, Vec3)
-  VALUE_PREFS_KIND(Vector4, Vec4)
-  VALUE_PREFS_KIND(Quaternion, Quat)
-  VALUE_PREFS_KIND(Vector2Int, IVec2)
-  VALUE_PREFS_KIND(Vector3Int, IVec3)
-  VALUE_PREFS_KIND(Color, Color)
-  VALUE_PREFS_KIND(Rect, Rect)
-  VALUE_PREFS_KIND(RectInt, RectInt)
-  VALUE_PREFS_KIND(Bounds, Bounds)
-  VALUE_PREFS_KIND(BoundsInt, BoundsInt)
-  VALUE_PREFS_KIND(Matrix4x4, Matrix4x4)
-  VALUE_PREFS_KIND(Plane, Plane)
-  VALUE_PREFS_KIND(Ray, Ray)
-  VALUE_PREFS_KIND(Ray2D, Ray2D)
-#undef VALUE_PREFS_KIND
+  static void SetVector3(const std::string& key, const Vec3& value);
+  static Vec3 GetVector3(const std::string& key);
+  static bool HasVector3(const std::string& key);
+
+  static void SetVector4(const std::string& key, const Vec4& value);
+  static Vec4 GetVector4(const std::string& key);
+  static bool HasVector4(const std::string& key);
+
+  static void SetQuaternion(const std::string& key, const Quat& value);
+  static Quat GetQuaternion(const std::string& key);
+  static bool HasQuaternion(const std::string& key);
+
+  static void SetVector2Int(const std::string& key, const IVec2& value);
+  static IVec2 GetVector2Int(const std::string& key);
+  static bool HasVector2Int(const std::string& key);
+
+  static void SetVector3Int(const std::string& key, const IVec3& value);
+  static IVec3 GetVector3Int(const std::string& key);
+  static bool HasVector3Int(const std::string& key);
+
+  static void SetColor(const std::string& key, const Color& value);
+  static Color GetColor(const std::string& key);
+  static bool HasColor(const std::string& key);
+
+  static void SetRect(const std::string& key, const Rect& value);
+  static Rect GetRect(const std::string& key);
+  static bool HasRect(const std::string& key);
+
+  static void SetRectInt(const std::string& key, const RectInt& value);
+  static RectInt GetRectInt(const std::string& key);
+  static bool HasRectInt(const std::string& key);
+
+  static void SetBounds(const std::string& key, const Bounds& value);
+  static Bounds GetBounds(const std::string& key);
+  static bool HasBounds(const std::string& key);
+
+  static void SetBoundsInt(const std::string& key, const BoundsInt& value);
+  static BoundsInt GetBoundsInt(const std::string& key);
+  static bool HasBoundsInt(const std::string& key);
+
+  static void SetMatrix4x4(const std::string& key, const Matrix4x4& value);
+  static Matrix4x4 GetMatrix4x4(const std::string& key);
+  static bool HasMatrix4x4(const std::string& key);
+
+  static void SetPlane(const std::string& key, const Plane& value);
+  static Plane GetPlane(const std::string& key);
+  static bool HasPlane(const std::string& key);
+
+  static void SetRay(const std::string& key, const Ray& value);
+  static Ray GetRay(const std::string& key);
+  static bool HasRay(const std::string& key);
+
+  static void SetRay2D(const std::string& key, const Ray2D& value);
+  static Ray2D GetRay2D(const std::string& key);
+  static bool HasRay2D(const std::string& key);
 };
 
 }  // namespace foundation

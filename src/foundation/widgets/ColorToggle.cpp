@@ -2,17 +2,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/helpers/TextHelpers.h"
 
 namespace foundation {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-}
 
 }  // namespace
 
@@ -34,11 +29,8 @@ void ColorToggle::Click() {
 }
 
 void ColorToggle_Text::OnFrame() {
-  std::string text = _source->Value();
-  ReplaceAll(text, "ON", "***");
-  ReplaceAll(text, "OFF", "***");
-  ReplaceAll(text, "***", _colorToggle->IsOn() ? "ON" : "OFF");
-  _source->SetText(text);
+  const std::string blanked = TextHelpers::Replace(TextHelpers::Replace(_source->Value(), "ON", "***"), "OFF", "***");
+  _source->SetText(TextHelpers::Replace(blanked, "***", _colorToggle->IsOn() ? "ON" : "OFF"));
 }
 
 }  // namespace foundation

@@ -8,7 +8,9 @@ class RectTransform;
 
 namespace foundation {
 
-/// Anchors its rectangle, whose parent fills the screen, to the part that no notch hides.
+/// Anchors its rectangle, whose parent fills the screen, to the part that no notch hides, and tells of changes. A
+/// screen that only has to keep clear of the notch sets its rectangle's `_safeArea`, which leaves the anchors free;
+/// this is for a panel that a `SafeAreaStretch` or a listener must follow.
 class SafeArea final : public Component {
  public:
   /// A new subscriber is called at once with the panel, if there is one yet.

@@ -16,7 +16,7 @@ std::string MissingText(int missing, const char* sprite) {
 REGISTER(Popup_ApprovedAction)
 
 void Popup_ApprovedAction::Show(const ScreenSettings& settings) {
-  _analyticsTitle = LowerCase(settings.Title);
+  _analyticsTitle = TextHelpers::ToLower(settings.Title);
   _title->SetText(settings.Title);
   _content->SetText(settings.Content);
   _onAccept = settings.OnAccept;

@@ -2,10 +2,10 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/helpers/TextHelpers.h"
 #include "menu/core/Popup_ApprovedAction.h"
 #include "menu/core/ScreensReferenceManager.h"
 #include "progress/gamedata/GameData.h"
-#include "foundation/helpers/TextHelpers.h"
 
 namespace menu {
 namespace {
@@ -28,7 +28,7 @@ std::function<void()> Offer(GameObject& button, Text& label, const std::string& 
 REGISTER(Popup_PaidAction)
 
 void Popup_PaidAction::Show(const ScreenSettings& settings) {
-  _analyticsTitle = LowerCase(settings.Title);
+  _analyticsTitle = TextHelpers::ToLower(settings.Title);
   _title->SetText(settings.Title);
   _content->SetText(settings.Content);
   _onAds = Offer(*_adsButton, *_adsText, settings.AdsText, settings.OnAds);

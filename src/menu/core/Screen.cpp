@@ -25,11 +25,4 @@ void Screen::CloseWith(const std::function<void()>& action) {
   Answer(action);
 }
 
-std::string Screen::LowerCase(std::string text) {
-  for (char& letter : text) {
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  }
-  return text;
-}
-
 }  // namespace menu

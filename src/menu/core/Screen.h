@@ -27,8 +27,6 @@ class Screen : public Component {
 
   /// Clicks, hides, then answers with the action.
   void CloseWith(const std::function<void()>& action);
-  /// For titles that become part of an analytics name.
-  static std::string LowerCase(std::string text);
 
   /// Runs a kept action, if there is one. It runs on a copy, since it may show this screen anew.
   template <class Action, class... Args>

@@ -2,22 +2,12 @@
 
 #include "engine/animation/SpringScale.h"
 #include "engine/ui/Ui.h"
+#include "menu/weapons/RandomCardBuyButton.h"
 #include "progress/features/FeaturesSettings.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/skills/SkillTreeManager.h"
 
 namespace menu {
-namespace {
-
-constexpr int kCardDrawPrice = 80;
-
-bool CanBuySomething(MenuTabType tab) {
-  if (tab == MenuTabType::Weapons) return GameData::Currency_Coins()->CanAfford(kCardDrawPrice);
-  const SkillTreeManager* tree = SkillTreeManager::Instance();
-  return tab == MenuTabType::SkillTree && tree && tree->IsUpgradeAvailable();
-}
-
-}  // namespace
 
 REGISTER(MenuTabButton)
 
@@ -33,7 +23,8 @@ void MenuTabButton::OnStart() {
   RefreshDot();
   if (_isLocked) return ShowLockText();
   if (Currency* currency = WatchedCurrency()) currency->OnValueChanged.Subscribe(this, &MenuTabButton::RefreshDot);
-  // An upgrade is paid for before it is applied, so the balance alone would judge the one just bought.
+  // A purchase is paid for before it is applied, so the balance alone would judge the one just made.
+  if (_cardShop) _cardShop->Bought.Subscribe(this, &MenuTabButton::RefreshDot);
   if (SkillTreeManager* tree = SkillTreeManager::Instance()) tree->Upgraded.Subscribe(this, &MenuTabButton::RefreshDot);
 }
 
@@ -50,15 +41,27 @@ void MenuTabButton::ShowLockText() {
 
 Currency* MenuTabButton::WatchedCurrency() const {
   switch (_type) {
-    case MenuTabType::Heroes: return GameData::Currency_Hero();
-    case MenuTabType::Weapons: return GameData::Currency_Coins();
-    case MenuTabType::SkillTree: return GameData::Currency_Gems();
-    default: return nullptr;
+    case MenuTabType::Heroes:
+      return GameData::Currency_Hero();
+    case MenuTabType::Weapons:
+      return GameData::Currency_Coins();
+    case MenuTabType::SkillTree:
+      return GameData::Currency_Gems();
+    default:
+      return nullptr;
   }
 }
 
+bool MenuTabButton::CanBuySomething() const {
+  if (_type == MenuTabType::Weapons) {
+    return GameData::Currency_Coins()->CanAfford(_cardShop->Price()) && !_cardShop->IsSoldOut();
+  }
+  const SkillTreeManager* tree = SkillTreeManager::Instance();
+  return _type == MenuTabType::SkillTree && tree && tree->IsUpgradeAvailable();
+}
+
 void MenuTabButton::RefreshDot() {
-  if (_objUpgradeAvailableIndication) _objUpgradeAvailableIndication->SetActive(!_isLocked && CanBuySomething(_type));
+  if (_objUpgradeAvailableIndication) _objUpgradeAvailableIndication->SetActive(!_isLocked && CanBuySomething());
 }
 
 void MenuTabButton::SetLook(bool isSelected) {

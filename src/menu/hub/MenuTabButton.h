@@ -15,6 +15,8 @@ class Currency;
 
 namespace menu {
 
+class RandomCardBuyButton;
+
 enum class MenuTabType { None, Play, SkillTree, Weapons, Heroes, WorldMap, Shop };
 REFLECT_ENUM(MenuTabType, None, Play, SkillTree, Weapons, Heroes, WorldMap, Shop)
 
@@ -38,11 +40,14 @@ class MenuTabButton final : public Component {
   void ShowLockText();
   /// The balance on which its dot depends; null for none.
   Currency* WatchedCurrency() const;
+  bool CanBuySomething() const;
   void RefreshDot();
 
   MenuTabType _type = MenuTabType::None;
   /// The dot; optional.
   Ref<GameObject> _objUpgradeAvailableIndication;
+  /// What the weapons tab sells.
+  Ref<RandomCardBuyButton> _cardShop;
   Ref<Image> _imgBg;
   Color _bgSelected;
   Color _bgUnselected;
@@ -65,9 +70,10 @@ class MenuTabButton final : public Component {
 
   bool _isLocked = false;
 
-  REFLECT(MenuTabButton, Component, _type, _objUpgradeAvailableIndication, _imgBg, _bgSelected, _bgUnselected, _imgIcon,
-          _iconSelected, _iconUnselected, _button, _face, _baseHeight, _scaleOnSelected, _isStartsLocked, _parentLock,
-          _isLockedByFeature, _lockedFeatureId, _toShowFakeStageText, _fakeStageNumber, _txtUnlockedStage, OnClick)
+  REFLECT(MenuTabButton, Component, _type, _objUpgradeAvailableIndication, _cardShop, _imgBg, _bgSelected,
+          _bgUnselected, _imgIcon, _iconSelected, _iconUnselected, _button, _face, _baseHeight, _scaleOnSelected,
+          _isStartsLocked, _parentLock, _isLockedByFeature, _lockedFeatureId, _toShowFakeStageText, _fakeStageNumber,
+          _txtUnlockedStage, OnClick)
 };
 
 }  // namespace menu

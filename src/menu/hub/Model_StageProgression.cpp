@@ -15,12 +15,12 @@ namespace {
 
 /// A milestone that was added after the stage was first played has no flag yet.
 bool IsClaimed(const StageData& stage, int index) {
-  const std::vector<bool>& claimed = GameData::GetStagesData()[stage.Id].Claimed;
+  const std::vector<bool> claimed = GameData::GetStagesData().GetOr(stage.Id).Claimed;
   return index < Count(claimed) && claimed[index];
 }
 
 void StoreClaim(const StageData& stage, int index) {
-  StageProgressionData progression = GameData::GetStagesData()[stage.Id];
+  StageProgressionData progression = GameData::GetStagesData().GetOr(stage.Id);
   progression.Claimed.resize(std::max(progression.Claimed.size(), stage.Milestones.size()));
   progression.Claimed[index] = true;
   GameData::GetStagesData().Set(stage.Id, std::move(progression));
@@ -61,10 +61,12 @@ void Model_StageProgression::AddChest(const StageData& stage, int index) {
 }
 
 std::string Model_StageProgression::GetMilestoneDisplayText(const StageData::StageMilestoneData& milestone) const {
-  const auto display = std::find_if(_stageMilestoneDisplays.begin(), _stageMilestoneDisplays.end(),
-                                    [&](const auto& entry) { return entry.AchievementType == milestone.AchievementType; });
-  const std::string pattern =
-      display != _stageMilestoneDisplays.end() ? display->DisplayText : std::string(EnumName(milestone.AchievementType));
+  const auto display =
+      std::find_if(_stageMilestoneDisplays.begin(), _stageMilestoneDisplays.end(),
+                   [&](const auto& entry) { return entry.AchievementType == milestone.AchievementType; });
+  const std::string pattern = display != _stageMilestoneDisplays.end()
+                                  ? display->DisplayText
+                                  : std::string(EnumName(milestone.AchievementType));
   std::string text;
   for (const char letter : pattern) {
     text += letter == 'X'   ? std::to_string(milestone.ValueX)

@@ -77,7 +77,6 @@ void Model_StatusBar::Button_AddGems() {
 }
 
 void Model_StatusBar::GoToShop(ShopSettings::FocusTarget focus) {
-  if (!_screenShop) return;
   for (const Ref<GameObject>& layer : _layersToHide) {
     for (const GameObject* child : layer->Children()) {
       Screen* screen = child->Get<Screen>();

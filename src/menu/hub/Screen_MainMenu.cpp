@@ -32,17 +32,10 @@ constexpr double kVaultQuietSeconds = 30;
 
 bool IsSelectedStageReached() { return GameData::Stage_Current() >= GameData::Stage_Selected(); }
 
-bool HasNews(const BadgedScreen* screen) { return screen && screen->HasNews(); }
-
-Focus ClaimableTab(const QuestsScreen* quests) {
-  if (!quests) return Focus::None;
-  if (quests->CanClaimAchievements()) return Focus::Achievements;
-  if (quests->CanClaimWeekly()) return Focus::Weekly;
-  return quests->CanClaimDaily() ? Focus::Daily : Focus::None;
-}
-
-void SetBadge(GameObject* badge, bool isOn) {
-  if (badge) badge->SetActive(isOn);
+Focus ClaimableTab(const QuestsScreen& quests) {
+  if (quests.CanClaimAchievements()) return Focus::Achievements;
+  if (quests.CanClaimWeekly()) return Focus::Weekly;
+  return quests.CanClaimDaily() ? Focus::Daily : Focus::None;
 }
 
 }  // namespace
@@ -50,7 +43,7 @@ void SetBadge(GameObject* badge, bool isOn) {
 REGISTER(Screen_MainMenu)
 
 bool Screen_MainMenu::IsAnyOpen(std::initializer_list<const Screen*> screens) {
-  return std::any_of(screens.begin(), screens.end(), [](const Screen* screen) { return screen && screen->IsOpen(); });
+  return std::any_of(screens.begin(), screens.end(), [](const Screen* screen) { return screen->IsOpen(); });
 }
 
 void Screen_MainMenu::OnFrame() {
@@ -74,9 +67,9 @@ void Screen_MainMenu::OnNewDay() {
   // The roll-over has emptied the counters, and this one is a standing fact.
   if (auto* tracker = Scenes::FindComponent<CurrentQuestsTracker>()) tracker->UpdateQuestValues();
   RefreshNewIcons();
-  if (IsAnyOpen({_popupRewardWeek})) _popupRewardWeek->Show();
-  if (IsAnyOpen({_popupRewardMonth})) _popupRewardMonth->Show();
-  if (IsAnyOpen({_screenQuests})) _screenQuests->Show({.Focus = _screenQuests->CurrentFocus()});
+  if (_popupRewardWeek->IsOpen()) _popupRewardWeek->Show();
+  if (_popupRewardMonth->IsOpen()) _popupRewardMonth->Show();
+  if (_screenQuests->IsOpen()) _screenQuests->Show({.Focus = _screenQuests->CurrentFocus()});
 }
 
 void Screen_MainMenu::CloseOpenScreens() {
@@ -84,38 +77,37 @@ void Screen_MainMenu::CloseOpenScreens() {
            _popupSettings, _popupChangeName, _popupRewardWeek, _popupRewardMonth, _screenStage, _screenQuests,
            _screenShop, _screenRoulette, _screenPass, _screenSkillTree, _popupTimeVault, _screenAbilities,
            _screenHeroes, _screenWorldsMap, _screenCoinShop}) {
-    if (IsAnyOpen({screen})) screen->Hide();
+    if (screen->IsOpen()) screen->Hide();
   }
 }
 
 MenuTabType Screen_MainMenu::OpenTab() const {
-  if (IsAnyOpen({_screenSkillTree})) return MenuTabType::SkillTree;
-  if (IsAnyOpen({_screenAbilities})) return MenuTabType::Weapons;
-  if (IsAnyOpen({_screenHeroes})) return MenuTabType::Heroes;
-  if (IsAnyOpen({_screenWorldsMap})) return MenuTabType::WorldMap;
+  if (_screenSkillTree->IsOpen()) return MenuTabType::SkillTree;
+  if (_screenAbilities->IsOpen()) return MenuTabType::Weapons;
+  if (_screenHeroes->IsOpen()) return MenuTabType::Heroes;
+  if (_screenWorldsMap->IsOpen()) return MenuTabType::WorldMap;
   return IsAnyOpen({_screenShop, _screenCoinShop}) ? MenuTabType::Shop : MenuTabType::Play;
 }
 
 void Screen_MainMenu::RefreshNewIcons() {
-  SetBadge(_rewardNewIcon, HasNews(_popupRewardWeek) || HasNews(_popupRewardMonth));
+  _rewardNewIcon->SetActive(_popupRewardWeek->HasNews() || _popupRewardMonth->HasNews());
   // Quests count from the first run, but a locked button must not call for a press.
-  SetBadge(_questsNewIcon,
-           FeaturesSettings::CanUseFeature("screen.quests") && ClaimableTab(_screenQuests) != Focus::None);
-  SetBadge(_rouletteNewIcon, HasNews(_screenRoulette));
-  SetBadge(_passNewIcon, HasNews(_screenPass));
-  SetBadge(_skillTreeNewIcon, HasNews(_screenSkillTree));
-  SetBadge(_abilitiesNewIcon, false);
+  _questsNewIcon->SetActive(FeaturesSettings::CanUseFeature("screen.quests") &&
+                            ClaimableTab(*_screenQuests) != Focus::None);
+  _rouletteNewIcon->SetActive(_screenRoulette->HasNews());
+  _passNewIcon->SetActive(_screenPass->HasNews());
+  if (_skillTreeNewIcon) _skillTreeNewIcon->SetActive(_screenSkillTree->HasNews());
+  if (_abilitiesNewIcon) _abilitiesNewIcon->SetActive(false);
 }
 
 void Screen_MainMenu::TimeVaultTimerUpdate() {
-  if (!_popupTimeVault) return;
   const bool isFull = _popupTimeVault->HasReachedMax();
   const TimeSpan span = _popupTimeVault->GetTimeSinceLastClaim();
   const bool isFilling = !isFull && span.TotalSeconds() >= kVaultQuietSeconds;
   _timeVaultTimer->SetText(isFilling ? fmt::format("{:02}:{:02}:{:02}", span.Hours(), span.Minutes(), span.Seconds())
                                      : "");
-  SetBadge(_timeVaultCanClaimIcon, isFilling && _popupTimeVault->CanClaim());
-  SetBadge(_timeVaultMaxClaimIcon, isFull);
+  _timeVaultCanClaimIcon->SetActive(isFilling && _popupTimeVault->CanClaim());
+  _timeVaultMaxClaimIcon->SetActive(isFull);
 }
 
 void Screen_MainMenu::RefreshStage() {
@@ -155,7 +147,7 @@ void Screen_MainMenu::StartBattle() {
 
 void Screen_MainMenu::Open(ScreenBase* screen) {
   Click();
-  if (screen) screen->Show();
+  screen->Show();
 }
 
 void Screen_MainMenu::Button_Battle() {
@@ -176,11 +168,11 @@ void Screen_MainMenu::Button_NextStage() {
 
 void Screen_MainMenu::Button_Quests() {
   Click();
-  _screenQuests->Show({.Focus = ClaimableTab(_screenQuests)});
+  _screenQuests->Show({.Focus = ClaimableTab(*_screenQuests)});
 }
 
 void Screen_MainMenu::Button_Reward() {
-  HasNews(_popupRewardMonth) && !HasNews(_popupRewardWeek) ? Button_MonthlyRewards() : Button_DailyRewards();
+  _popupRewardMonth->HasNews() && !_popupRewardWeek->HasNews() ? Button_MonthlyRewards() : Button_DailyRewards();
 }
 
 void Screen_MainMenu::Button_DailyRewards() {

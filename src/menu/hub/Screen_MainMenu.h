@@ -24,8 +24,6 @@ class Screen_Stage;
 /// The hub: the player, the selected stage, the Battle button and the way to every other screen. After a run it shows,
 /// one after another, the summary, each level gained, the new weapon and the features that have opened. It is the one
 /// writer of the level and experience that have been shown, and a level pays when it is shown.
-///
-/// A screen that a button opens may be left out of the scene, together with its button.
 class Screen_MainMenu : public ScreenBase, public IMainMenu {
  public:
   std::string AnalyticsScreenName() const override { return "screen.main_menu"; }
@@ -119,11 +117,11 @@ class Screen_MainMenu : public ScreenBase, public IMainMenu {
   Ref<ScreenBase> _popupWorldsUnlocked;
   Ref<ScreenBase> _popupNewWorldUnlocked;
 
-  /// Badges, each optional.
   Ref<GameObject> _rewardNewIcon;
   Ref<GameObject> _questsNewIcon;
   Ref<GameObject> _rouletteNewIcon;
   Ref<GameObject> _passNewIcon;
+  /// These two are optional, since the tabs have dots of their own.
   Ref<GameObject> _skillTreeNewIcon;
   Ref<GameObject> _abilitiesNewIcon;
   Ref<GameObject> _timeVaultCanClaimIcon;
@@ -163,15 +161,16 @@ class Screen_MainMenu : public ScreenBase, public IMainMenu {
 
   REFLECT(Screen_MainMenu, ScreenBase, _popupSettings, _popupChangeName, _screenStage, _screenQuests, _popupRewardWeek,
           _popupRewardMonth, _screenRoulette, _screenPass, _popupTimeVault, _screenShop, _screenSkillTree,
-          _screenAbilities, _screenHeroes, _screenWorldsMap, _screenCoinShop, _popupReward, _popupLevelUp, _popupStageSummary,
-          _popupNewUnlocked, _popupQuestsUnlocked, _popupSkilltreeUnlocked, _popupHeroesUnlocked, _popupWorldsUnlocked,
-          _popupNewWorldUnlocked, _rewardNewIcon, _questsNewIcon, _rouletteNewIcon, _passNewIcon, _skillTreeNewIcon,
-          _abilitiesNewIcon, _timeVaultCanClaimIcon, _timeVaultMaxClaimIcon, _timeVaultTimer, _playerName, _playerLevel,
-          _playerExpText, _playerExpSlider, _stageNumber, _stageTitle, _stageIcon, _hardIndication, _prevStage,
-          _nextStage, _stageProgression, _stageBackgroundImage, _stageBackgrounds, _battleButton, _locked, Button_Battle,
-          Button_Stage, Button_PrevStage, Button_NextStage, Button_Quests, Button_Reward, Button_DailyRewards,
-          Button_MonthlyRewards, Button_Roulette, Button_Pass, Button_SkillTree, Button_TimeVault, Button_Abilities,
-          Button_Heroes, Button_WorldMap, Button_Shop, Button_Settings, Button_PlayerProfile, Button_DeleteSave)
+          _screenAbilities, _screenHeroes, _screenWorldsMap, _screenCoinShop, _popupReward, _popupLevelUp,
+          _popupStageSummary, _popupNewUnlocked, _popupQuestsUnlocked, _popupSkilltreeUnlocked, _popupHeroesUnlocked,
+          _popupWorldsUnlocked, _popupNewWorldUnlocked, _rewardNewIcon, _questsNewIcon, _rouletteNewIcon, _passNewIcon,
+          _skillTreeNewIcon, _abilitiesNewIcon, _timeVaultCanClaimIcon, _timeVaultMaxClaimIcon, _timeVaultTimer,
+          _playerName, _playerLevel, _playerExpText, _playerExpSlider, _stageNumber, _stageTitle, _stageIcon,
+          _hardIndication, _prevStage, _nextStage, _stageProgression, _stageBackgroundImage, _stageBackgrounds,
+          _battleButton, _locked, Button_Battle, Button_Stage, Button_PrevStage, Button_NextStage, Button_Quests,
+          Button_Reward, Button_DailyRewards, Button_MonthlyRewards, Button_Roulette, Button_Pass, Button_SkillTree,
+          Button_TimeVault, Button_Abilities, Button_Heroes, Button_WorldMap, Button_Shop, Button_Settings,
+          Button_PlayerProfile, Button_DeleteSave)
 };
 
 }  // namespace menu

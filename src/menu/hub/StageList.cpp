@@ -1,19 +1,8 @@
 #include "menu/hub/StageList.h"
 
-#include "foundation/helpers/ResourceHandler.h"
 #include "progress/gamedata/GameData.h"
 
 namespace menu {
-
-const std::vector<StageData>& ListedStages() {
-  static const std::vector<StageData> kNone;
-  const auto& tables = ResourcesHandler<Stages>::GetItems();
-  return tables.size() == 1 ? tables[0]->StagesInformation : kNone;
-}
-
-const StageData* ListedStage(int index) {
-  return index >= 0 && index < Count(ListedStages()) ? &ListedStages()[index] : nullptr;
-}
 
 void HoldSelectionToList() {
   const int selected = GameData::Stage_Selected();

@@ -5,11 +5,6 @@
 
 namespace menu {
 
-/// Empty unless the game has exactly one table of stages.
-const std::vector<StageData>& ListedStages();
-/// Null for an index outside the list.
-const StageData* ListedStage(int index);
-
 /// Clearing the last stage selects the one after it. This takes the selection back, and leaves the progress alone.
 void HoldSelectionToList();
 

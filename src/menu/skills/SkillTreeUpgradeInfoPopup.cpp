@@ -3,7 +3,6 @@
 #include "foundation/helpers/TextHelpers.h"
 #include "menu/core/AudioEffects.h"
 #include "menu/core/IMainMenu.h"
-#include "menu/core/Placeholders.h"
 #include "menu/skills/SkillTreeUpgradeButton.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/skills/SkillTreeManager.h"
@@ -77,8 +76,9 @@ void SkillTreeUpgradeInfoPopup::UpdateDisplaySettings() {
 }
 
 std::string SkillTreeUpgradeInfoPopup::GetDescription() const {
-  return FillIn(_currentUpgradeDisplay.Description, "[value]",
-                GetValueDisplay(_selectedUpgrade->UpgradeData().Value, _currentUpgradeDisplay.ValueDisplayType));
+  return TextHelpers::Replace(
+      _currentUpgradeDisplay.Description, "[value]",
+      GetValueDisplay(_selectedUpgrade->UpgradeData().Value, _currentUpgradeDisplay.ValueDisplayType));
 }
 
 std::string SkillTreeUpgradeInfoPopup::GetValueDisplay(float value, ValueDisplayType displayType) {

@@ -101,9 +101,9 @@ void MenuManager::GoToMainMenu() {
     return _screenMainMenu->StartBattle();
   }
   _screenLoading->Hide();
-  if (_screenMainMenu) _screenMainMenu->Show();
-  if (_statusBar) _statusBar->Show();
-  if (_menuButtons) _menuButtons->Show();
+  _screenMainMenu->Show();
+  _statusBar->Show();
+  _menuButtons->Show();
 }
 
 }  // namespace menu

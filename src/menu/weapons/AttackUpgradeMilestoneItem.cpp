@@ -1,6 +1,6 @@
 #include "menu/weapons/AttackUpgradeMilestoneItem.h"
 
-#include "menu/core/Placeholders.h"
+#include "foundation/helpers/TextHelpers.h"
 #include "menu/weapons/AttackUpgradeDetailsPopup.h"
 #include "progress/upgrades/RandomUpgradeSO.h"
 
@@ -11,7 +11,8 @@ REGISTER(AttackUpgradeMilestoneItem)
 void AttackUpgradeMilestoneItem::Init(int level, std::string desc, const RandomUpgradeSO* unlockedUpgrade) {
   _unlockedUpgrade = unlockedUpgrade;
   if (unlockedUpgrade) {
-    desc = FillIn(desc, "[upgrade]", _stringPreUpgradeTag + unlockedUpgrade->DisplayTitle() + _stringPostUpgradeTag);
+    desc = TextHelpers::Replace(desc, "[upgrade]",
+                                _stringPreUpgradeTag + unlockedUpgrade->DisplayTitle() + _stringPostUpgradeTag);
   }
   _txtLvl->SetText(std::to_string(level));
   _txtDesc->SetText(desc);

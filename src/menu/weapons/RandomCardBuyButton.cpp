@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "foundation/helpers/BetterRandom.h"
+#include "foundation/helpers/TextHelpers.h"
 #include "menu/core/AudioEffects.h"
 #include "menu/core/IMainMenu.h"
 #include "menu/core/OBHoldableButton.h"
@@ -24,7 +25,10 @@ std::vector<WeaponType> WeaponsThatTakeCards() {
 
 REGISTER(RandomCardBuyButton)
 
+bool RandomCardBuyButton::IsSoldOut() const { return WeaponsThatTakeCards().empty(); }
+
 void RandomCardBuyButton::OnEnable() {
+  _priceText->SetText(TextHelpers::NumberToText(_priceBuy));
   GameData::Currency_Coins()->OnValueChanged.Subscribe(this, &RandomCardBuyButton::UpdateButton);
 }
 
@@ -32,7 +36,7 @@ void RandomCardBuyButton::OnDisable() { GameData::Currency_Coins()->OnValueChang
 
 void RandomCardBuyButton::UpdateButton() {
   const bool isAffordable = GameData::Currency_Coins()->CanSpend(_priceBuy);
-  const bool isSoldOut = WeaponsThatTakeCards().empty();
+  const bool isSoldOut = IsSoldOut();
   _btnBuy->SetEnabled(isAffordable && !isSoldOut);
   if (Button* look = _btnBuy->Owner().Get<Button>()) look->SetInteractable(isAffordable && !isSoldOut);
   _priceText->SetColor(isAffordable ? defaultTextColor : disabledTextColor);
@@ -48,6 +52,7 @@ void RandomCardBuyButton::Buy() {
   _screen->UpdateDisplay();
   UpdateButton();
   RefreshHubBadges();
+  Bought();
 }
 
 OrderedMap<WeaponType, int> RandomCardBuyButton::DrawCards(std::vector<WeaponType> pool) const {

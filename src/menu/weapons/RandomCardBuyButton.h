@@ -22,6 +22,12 @@ struct CardUpgradeParticleReference {
 /// card, and everything is stored before anything moves on the screen.
 class RandomCardBuyButton final : public Component {
  public:
+  /// After the cards have been granted.
+  Signal<> Bought;
+
+  int Price() const { return _priceBuy; }
+  /// No unlocked weapon can use another card.
+  bool IsSoldOut() const;
   void Buy();
 
  private:

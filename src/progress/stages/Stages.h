@@ -54,4 +54,9 @@ class Stages final : public DataAsset {
           StagesInformation)
 };
 
+/// Empty unless the game has exactly one table of stages.
+const std::vector<StageData>& ListedStages();
+/// Null for an index outside the list.
+const StageData* ListedStage(int index);
+
 }  // namespace progress

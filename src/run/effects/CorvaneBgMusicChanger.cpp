@@ -1,6 +1,8 @@
 #include "engine/audio/Sound.h"
 #include "foundation/app/AudioManager.h"
-#include "run/core/Settings.h"
+#include "progress/gamedata/GameData.h"
+#include "progress/stages/Stages.h"
+#include "run/Run.h"
 
 namespace run {
 
@@ -9,8 +11,8 @@ class CorvaneBgMusicChanger final : public Component {
  public:
   void ChangeTo(const Sound* clip) { AudioManager::ChangeBackground(clip, kFadeTime); }
   void ChangeToBattle() {
-    const auto* own = _battleByWorld.Find(_settingsManager->GetCurrentSelectedWorld().WorldType);
-    ChangeTo(own ? *own : _battleStart);
+    const StageData* stage = ListedStage(GameData::Stage_Selected());
+    ChangeTo(stage && stage->Audio ? stage->Audio : _battleStart);
   }
   void ChangeToBoss() { ChangeTo(_bossStart); }
   void ChangeToReviewWin() { ChangeTo(_ReviewWin); }
@@ -21,16 +23,14 @@ class CorvaneBgMusicChanger final : public Component {
 
   void OnStart() override { ChangeToBattle(); }
 
+  /// For a stage that has no tune of its own.
   const Sound* _battleStart = nullptr;
-  /// For the worlds that have a battle tune of their own.
-  OrderedMap<WorldType, const Sound*> _battleByWorld;
   const Sound* _bossStart = nullptr;
   const Sound* _ReviewWin = nullptr;
   const Sound* _ReviewLose = nullptr;
-  Injected<ISettingsManager> _settingsManager;
 
-  REFLECT(CorvaneBgMusicChanger, Component, _battleStart, _battleByWorld, _bossStart, _ReviewWin, _ReviewLose,
-          _settingsManager, ChangeTo, ChangeToBattle, ChangeToBoss, ChangeToReviewWin, ChangeToReviewLose)
+  REFLECT(CorvaneBgMusicChanger, Component, _battleStart, _bossStart, _ReviewWin, _ReviewLose, ChangeTo, ChangeToBattle,
+          ChangeToBoss, ChangeToReviewWin, ChangeToReviewLose)
 };
 
 REGISTER(CorvaneBgMusicChanger)

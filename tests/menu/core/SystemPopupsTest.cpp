@@ -1,3 +1,4 @@
+#include "engine/audio/Mixer.h"
 #include "engine/ui/Ui.h"
 #include "foundation/app/SettingsManager.h"
 #include "menu/core/Popup_ApprovedAction.h"
@@ -124,6 +125,22 @@ TEST_F(SystemPopups, ASwitchIsStoredBeforeItIsFelt) {
     EXPECT_TRUE(SettingsManager::Sound());
     game.Back();
   }
+}
+
+TEST_F(SystemPopups, TheHubsSettingsSilenceTheMusicAloneAndLeadToPrivacy) {
+  game.Tap("Hub/Settings");
+  game.Tap("SettingsPopup/Music/Switch");
+  EXPECT_EQ(Mixer::Level("Volume_Background"), Mixer::kOff);
+  EXPECT_GT(Mixer::Level("Volume"), Mixer::kOff);
+
+  game.Restart();
+  game.EnterMenu();
+  EXPECT_EQ(Mixer::Level("Volume_Background"), Mixer::kOff);
+  game.Tap("Hub/Settings");
+  game.Tap("SettingsPopup/Music/Switch");
+  EXPECT_GT(Mixer::Level("Volume_Background"), Mixer::kOff);
+  game.Tap("SettingsPopup/Privacy");
+  game.Until("the consent panel", [&] { return game.IsShown("ConsentPanel"); });
 }
 
 TEST_F(SystemPopups, ErasingAsksFirstThenQuitsToAFreshSave) {

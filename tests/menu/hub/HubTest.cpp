@@ -165,6 +165,35 @@ TEST(Hub, MidnightRollsTheQuestsOverAndKeepsTheReachedStage) {
   EXPECT_EQ(GameData::GetDailyQuestValues().GetOr("ReachedStage"), 4);
 }
 
+TEST(Hub, MidnightRefreshesAnOpenCalendarAndKeepsTheOpenQuestsTab) {
+  HubGame game([] {
+    ReachStage(GateOf("screen.quests"));
+    GameData::SetDailyRewards_Day(1);
+    GameData::SetDailyRewards_LastClaim(DateHelpers::Now());
+  });
+  const auto passMidnight = [&] {
+    game.device.SetLocalTime(game.device.LocalTime().Date() + TimeSpan::FromDays(1));
+    game.Step(2);
+  };
+  game.Tap("Hub/Daily");
+  game.Tap("MonthlyRewardPopup/Week");
+  game.Run(0.4);
+  EXPECT_TRUE(game.IsShown("DailyRewardPopup/Day2/Tomorrow"));
+  passMidnight();
+  EXPECT_TRUE(game.IsShown("DailyRewardPopup/Day2"));
+  EXPECT_FALSE(game.IsShown("DailyRewardPopup/Day2/Tomorrow"));
+  game.Back();
+
+  GameData::AddQuestValue("Battle", 1000);
+  game.Tap("Hub/Quests");
+  game.Run(0.4);
+  ASSERT_EQ(game.Find<QuestsScreen>().CurrentFocus(), QuestsScreen::FocusTarget::Weekly);
+  EXPECT_TRUE(game.IsShown("QuestsScreen/Battle/Claim"));
+  for (int day = 0; day < 7; ++day) passMidnight();
+  EXPECT_EQ(game.Find<QuestsScreen>().CurrentFocus(), QuestsScreen::FocusTarget::Weekly);
+  EXPECT_TRUE(game.TextOf("QuestsScreen/Battle/Progress").starts_with("0/"));
+}
+
 TEST(HubTabs, ALockedTabNamesItsStageAndOpensNothing) {
   HubGame game([] { ReachStage(GateOf("screen.worlds") - 1); });
   EXPECT_EQ(game.TextOf("TabBar/Map/Opens"), fmt::format("Stage {}", GateOf("screen.worlds") + 1));

@@ -1,4 +1,5 @@
 #include "HubFixture.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Ui.h"
 #include "menu/hub/MilestoneProgressionUI.h"
 #include "menu/hub/Model_StageProgression.h"
@@ -56,6 +57,14 @@ TEST(HubStages, ThePickerRestsOnWholeStagesAndSelectsOnlyReachedOnes) {
   EXPECT_EQ(GameData::Stage_Selected(), resting - 1);
   EXPECT_EQ(game.TextOf("Hub/StageNumber"), fmt::format("STAGE {}", resting));
   EXPECT_FALSE(game.IsShown("StageScreen"));
+}
+
+TEST(HubStages, ABattlePlaysItsStagesOwnMusic) {
+  HubGame game({}, R"("StagesInformation": [{"Id": "only", "Audio": "sound/music/world3"}])");
+  game.Tap("Hub/Battle");
+  game.Run(1);
+  EXPECT_GT(AudioSystem::Shared().PresentGain("sound/music/world3"), 0);
+  EXPECT_EQ(AudioSystem::Shared().PresentGain("sound/music/menu"), 0);
 }
 
 TEST(HubStages, OneStageAndOneMilestoneAreCentred) {

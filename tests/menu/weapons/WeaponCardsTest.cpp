@@ -127,7 +127,10 @@ TEST(WeaponCards, WithEveryWeaponAtItsMaximumNothingIsSold) {
     Weapon(WeaponType::Basic).SetLevel(kLastLevel - 1);
     Weapon(WeaponType::Basic).SetCardsAmount(99);
   });
+  EXPECT_EQ(game.TextOf("WeaponsScreen/Buy"), "80");
+  EXPECT_TRUE(game.IsShown("TabBar/Weapons/Badge"));
   game.Tap("WeaponsScreen/Buy");
+  EXPECT_FALSE(game.IsShown("TabBar/Weapons/Badge"));
   Dismiss(game, "RankUpPopup");
   game.Tap("WeaponsScreen/Buy");
   game.Find<RandomCardBuyButton>().Buy();

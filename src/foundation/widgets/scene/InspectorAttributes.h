@@ -8,6 +8,9 @@
 /// Notes on fields, for an editor. They have no effect in the game.
 namespace foundation {
 
+/// For a text field that holds a currency's id.
+struct CurrencyAttribute {};
+
 struct GradientSamplerAttribute {
   int NumberOfSamples;
 };

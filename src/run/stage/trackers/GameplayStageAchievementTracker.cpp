@@ -1,20 +1,10 @@
 #include "run/stage/trackers/GameplayStageAchievementTracker.h"
 
-#include "foundation/helpers/ResourceHandler.h"
 #include "foundation/publisher/Marlinth.h"
 #include "progress/gamedata/GameData.h"
 #include "run/weapons/Weapon.h"
 
 namespace run {
-namespace {
-
-const StageData* FindStage(int index) {
-  const auto& tables = ResourcesHandler<Stages>::GetItems();
-  if (tables.empty() || index < 0 || index >= Count(tables.front()->StagesInformation)) return nullptr;
-  return &tables.front()->StagesInformation[index];
-}
-
-}  // namespace
 
 GameplayStageAchievementTracker::GameplayStageAchievementTracker(
     IGameEventManager& eventManager, IKillCounter& killCounter, IUpgradesCounter& upgradesCounter,
@@ -24,7 +14,7 @@ GameplayStageAchievementTracker::GameplayStageAchievementTracker(
       _rewardsInventory(rewardsInventory),
       _playerWeaponsManager(container) {
   const int selected = GameData::Stage_Selected();
-  const StageData* stage = FindStage(selected);
+  const StageData* stage = ListedStage(selected);
   for (int i = 0; stage && i < Count(stage->Milestones); ++i) {
     if (!GameData::IsStageAchievementDone(selected, i)) _achievementsData.push_back({i, &stage->Milestones[i]});
   }
