@@ -42,9 +42,9 @@ TEST_F(SaveKeys, Numbers) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.key);
     EXPECT_EQ(row.get(), row.absent);
-    row.set(42);
-    EXPECT_EQ(Preferences::GetInt(row.key, 0), 42);
-    EXPECT_EQ(row.get(), 42);
+    row.set(20);
+    EXPECT_EQ(Preferences::GetInt(row.key, 0), 20);
+    EXPECT_EQ(row.get(), 20);
   }
 }
 
