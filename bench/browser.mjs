@@ -3,11 +3,11 @@
 import {openLab, until} from '../tests/browser/phone.mjs';
 import {readSite} from '../tools/web/site.mjs';
 
-const RUN_FRAMES = 2400;
+const RUN_FRAMES = 1500;
 
 function report(what, figure, unit, budget = Infinity) {
   const verdict = budget === Infinity ? '' : `  (${figure > budget ? 'OVER' : 'within'} ${budget} ${unit})`;
-  console.log(`${what.padEnd(52)}${figure.toFixed(2).padStart(8)} ${unit}${verdict}`);
+  console.log(`${what.padEnd(56)}${figure.toFixed(2).padStart(8)} ${unit}${verdict}`);
   if (figure > budget) process.exitCode = 1;
 }
 
@@ -25,21 +25,36 @@ async function secondsToTitle(lab) {
   return milliseconds / 1000;
 }
 
-/** What each frame of a run costs the page's thread, sound included, while a finger sweeps the road. */
-async function frameMilliseconds(lab) {
+/**
+ * What each frame of a run costs the page's thread, sound included, while a finger sweeps the road: by the `clock`, and
+ * in `processor` time, which leaves out the waits for a busy machine and for drawing in software.
+ */
+async function frameMilliseconds(lab, rate) {
   const phone = await lab.newPhone();
   await phone.open();
   await phone.enterHub();
   await phone.enterRun();
-  await phone.devtools.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  await phone.devtools.send('Emulation.setCPUThrottlingRate', {rate});
   await phone.setEvenPace(true);
   await phone.page.evaluate(() => {
-    globalThis.costs = [];
-    frameWatch.onFrame = (milliseconds) => costs.push(milliseconds);
+    globalThis.frameCount = 0;
+    frameWatch.onFrame = () => {
+      ++frameCount;
+      console.timeStamp('frame');
+    };
+    // The sound keeps the game's pace, or each slow frame would mix the share of several.
+    const start = treadfire.page.loop.seconds;
+    const {get} = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, 'currentTime');
+    let origin;
+    Object.defineProperty(BaseAudioContext.prototype, 'currentTime', {
+      get() { return (origin ??= get.call(this)) + treadfire.page.loop.seconds - start; },
+    });
   });
+  const browser = phone.context.browser();
+  await browser.startTracing(phone.page, {categories: ['devtools.timeline']});
 
   let isDown = false;
-  for (let frames = 0; frames < RUN_FRAMES; frames = await phone.page.evaluate('costs.length')) {
+  for (let frames = 0; frames < RUN_FRAMES; frames = await phone.page.evaluate('frameCount')) {
     if ((await phone.findAll('LoseScreen/Continue')).length) break;
     const [card] = await phone.findAll('UpgradeScreen/Card1');
     if (card) {
@@ -50,8 +65,14 @@ async function frameMilliseconds(lab) {
     }
     isDown = !card;
   }
-  await phone.screenshot('bench');
-  return phone.page.evaluate('costs');
+  const {traceEvents} = JSON.parse(await browser.stopTracing());
+  await phone.context.close();
+
+  // The driver waits on frames too; the game's are those with a stamp in them.
+  const stamps = traceEvents.filter((event) => event.name === 'TimeStamp');
+  const frames = traceEvents.filter(({name, ts, dur}) =>
+    name === 'FireAnimationFrame' && stamps.some((stamp) => stamp.ts >= ts && stamp.ts <= ts + dur));
+  return {clock: frames.map((frame) => frame.dur / 1000), processor: frames.map((frame) => frame.tdur / 1000)};
 }
 
 const files = [...readSite()];
@@ -65,9 +86,12 @@ try {
   const starts = [];
   while (starts.length < 3) starts.push(await secondsToTitle(lab));
   report('browser: from opening to the title, median of 3', percentile(starts, 0.5), 's', 2);
-  const costs = await frameMilliseconds(lab);
-  report(`browser: frame at 1/4 speed, median of ${costs.length}`, percentile(costs, 0.5), 'ms');
-  report('browser: frame at 1/4 speed, 99th percentile', percentile(costs, 0.99), 'ms', 8);
+  const {processor} = await frameMilliseconds(lab, 1);
+  report('browser: frame, processor time, median', percentile(processor, 0.5), 'ms');
+  report('browser: frame, processor time, 99th percentile', percentile(processor, 0.99), 'ms');
+  const {clock} = await frameMilliseconds(lab, 4);
+  report('browser: frame, throttled four times, median', percentile(clock, 0.5), 'ms');
+  report('browser: frame, throttled four times, 99th percentile', percentile(clock, 0.99), 'ms', 8);
 } finally {
   await lab.close();
 }

@@ -92,11 +92,16 @@ scenario('a hidden tab is saved, silent and still, and carries on', async (phone
       globalThis.hasDrawn = true;
       drawElements.apply(this, details);
     };
+    const {start} = AudioBufferSourceNode.prototype;
+    AudioBufferSourceNode.prototype.start = function (time) {
+      globalThis.hasMusic ||= this.buffer.getChannelData(1).some((sample) => Math.abs(sample) > 0.01);
+      start.call(this, time);
+    };
   });
   const isSounding = () => phone.page.evaluate(() => treadfire.page.speaker.isPlaying);
   await phone.open();
   await phone.tap('TitleScreen/Start');
-  await until('sound', isSounding);
+  await until('music', () => phone.page.evaluate('globalThis.hasMusic'));
   const accept = await phone.reach('TermsPopup/Accept');
   await phone.touch('Start', {x: accept.x, y: accept.y});
   // Hidden within the very tap that changed the save, with no frame to come.

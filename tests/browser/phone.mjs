@@ -11,7 +11,7 @@ const {chromium} = createRequire(`${BUILD}npm/`)('playwright-core');
 export const SCREEN = {width: 390, height: 844};
 export const NOTCH = 47;
 /** Drawing is done in software, perhaps on a busy machine. */
-const PATIENCE_MILLISECONDS = 120_000;
+const PATIENCE_MILLISECONDS = 180_000;
 
 /** A browser and a server for the built site. */
 export async function openLab() {

@@ -14,13 +14,16 @@ const NOTICE_MILLISECONDS = 8000;
 
 /** `sizes` are those of the large files, by name. */
 export async function start(cover, sizes) {
+  // Asked for first, so that it arrives while the browser starts its graphics.
+  const arrival = Promise.all([import('./game.js'), download(sizes, cover.setProgress)]);
+  arrival.catch(() => {});
   const screen = Screen.open();
   if (!screen) return cover.show('Treadfire needs WebGL 2, which this browser does not offer.');
   if (!globalThis.WebAssembly?.Exception) return cover.show('Treadfire needs a newer browser.');
 
   let program, assets;
   try {
-    const [script, files] = await Promise.all([import('./game.js'), download(sizes, cover.setProgress)]);
+    const [script, files] = await arrival;
     assets = new Assets(files['assets.bin']);
     program = await script.default({wasmBinary: files['game.wasm']});
   } catch (failure) {

@@ -1,6 +1,8 @@
 const CHUNK_FRAMES = 1024;
 /** How much sound is kept queued: longer than a slow frame, shorter than a delay that the ear would mind. */
 const LEAD_SECONDS = 0.08;
+/** Making a buffer costs more than mixing one, so they are used in turn. There are far more than the queue holds. */
+const BUFFER_COUNT = 16;
 const START_MARGIN_SECONDS = 0.01;
 
 /** Plays the game's mix as a chain of short buffers, which unlike a worklet needs neither threads nor HTTPS. */
@@ -9,6 +11,8 @@ export class Speaker {
   #context;
   #isPaused = false;
   #nextFrame = 0;
+  #buffers = [];
+  #chunks = 0;
 
   constructor() {
     // A browser allows sound only from inside a gesture, and a phone call can take it away again.
@@ -32,7 +36,8 @@ export class Speaker {
     if (this.#nextFrame < frameIn(0)) this.#nextFrame = frameIn(START_MARGIN_SECONDS);
     for (const end = frameIn(LEAD_SECONDS); this.#nextFrame < end; this.#nextFrame += CHUNK_FRAMES) {
       const samples = game.mix(CHUNK_FRAMES);
-      const buffer = this.#context.createBuffer(2, CHUNK_FRAMES, this.sampleRate);
+      const turn = this.#chunks++ % BUFFER_COUNT;
+      const buffer = (this.#buffers[turn] ??= this.#context.createBuffer(2, CHUNK_FRAMES, this.sampleRate));
       for (const channel of [0, 1]) {
         const side = buffer.getChannelData(channel);
         for (let frame = 0; frame < CHUNK_FRAMES; ++frame) side[frame] = samples[frame * 2 + channel];
