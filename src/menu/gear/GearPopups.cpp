@@ -30,6 +30,11 @@ std::string DescribeModifier(const ModifierData& modifier, float value) {
                      isPercentage ? "%" : "");
 }
 
+void PrepareEntrance(TweenAnimation& entrance, bool withEffect) {
+  entrance.SetEnabled(withEffect);
+  if (!withEffect) entrance.Owner().SetLocalScale(1);
+}
+
 }  // namespace
 
 REGISTER(Popup_Gear_Information)
@@ -51,6 +56,7 @@ void Popup_Gear_Information::Show(const GearInfo& piece, const ItemData& item, c
   auto& balanceChanged = GameData::Currency_Coins()->OnValueChanged;
   balanceChanged.Unsubscribe(this);
   balanceChanged.Subscribe(this, &Popup_Gear_Information::RefreshPrice);
+  PrepareEntrance(*_entrance, withEffect);
   ScreenBaseOf::Show(piece, item, isLoadout, withEffect);
 }
 
@@ -73,11 +79,13 @@ void Popup_Gear_Information::ShowModifiers(const ItemData& item) {
   ClearCopies(*_itemPopupRarityModifiersLine);
   const auto rarities = GearData::GetRarities();
   for (int tier = 0; tier < std::min(Count(item.RarityModifiers), Count(rarities)); ++tier) {
-    const Color shade = tier > _gearInfo.GetGrade() ? kNotReached : kWhite;
+    const bool isReached = tier <= _gearInfo.GetGrade();
+    const Color shade = isReached ? kWhite : kNotReached;
     for (const ItemModifierData& granted : item.RarityModifiers[tier].Modifiers) {
       const ModifierData* modifier = PlayerParametersData::FindModifier(granted.Id);
       if (!modifier) continue;
       const ParameterRow row = ParameterRow::Add(*_itemPopupRarityModifiersLine, modifier->Icon);
+      row.row->Get<Image>()->SetEnabled(isReached);
       row.icon->SetColor(shade);
       row.label->SetText(DescribeModifier(*modifier, granted.Value));
       row.label->SetColor(rarities[tier].Color * shade);
@@ -101,6 +109,7 @@ void Popup_Gear_Downgrade::Show(const GearInfo& piece, const ItemData& item, con
   _downgradePopupSlot->Setup(item, piece);
   _downgradePopupResultSlot->Setup(item, {piece.Id, piece.Quality, 1});
   _downgradePopupCoins->SetText(TextHelpers::NumberToText(piece.GetRefund()));
+  PrepareEntrance(*_entrance, withEffect);
   ScreenBaseOf::Show(piece, item, withEffect);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/animation/TweenAnimation.h"
 #include "menu/core/Screen.h"
 #include "menu/gear/GearSlotUI.h"
 #include "menu/gear/ParameterRows.h"
 
 namespace menu {
 
-/// What a piece gives and what its next level costs. Its buttons call the gear screen.
+/// What a piece gives and what its next level costs. Its buttons call the gear screen. Like the next popup,
+/// it springs in only `withEffect`.
 class Popup_Gear_Information final : public ScreenBaseOf<GearInfo, ItemData, bool, bool> {
  public:
   std::string AnalyticsScreenName() const override { return "popup.gear.information"; }
@@ -18,11 +20,13 @@ class Popup_Gear_Information final : public ScreenBaseOf<GearInfo, ItemData, boo
   void ShowModifiers(const ItemData& item);
   void RefreshPrice();
 
+  Ref<TweenAnimation> _entrance;
   Ref<Text> _itemPopupTitle;
   Ref<GearSlotUI> _itemPopupSlot;
   Ref<Text> _itemPopupLevel;
   bool _showZeroAttributes = false;
   Template<GameObject> _itemPopupPrimaryAttributeLine;
+  /// Its own image is the ground of a modifier that the piece has reached.
   Template<GameObject> _itemPopupRarityModifiersLine;
   Ref<GameObject> _itemPopupDowngradeButton;
   Ref<Text> _itemPopupEquipText;
@@ -34,9 +38,10 @@ class Popup_Gear_Information final : public ScreenBaseOf<GearInfo, ItemData, boo
   std::vector<ParameterRow> _attributeRows;
   GearInfo _gearInfo;
 
-  REFLECT(Popup_Gear_Information, Screen, _itemPopupTitle, _itemPopupSlot, _itemPopupLevel, _showZeroAttributes,
-          _itemPopupPrimaryAttributeLine, _itemPopupRarityModifiersLine, _itemPopupDowngradeButton, _itemPopupEquipText,
-          _itemPopupInfo, _itemPopupUpgradePrice, _itemPopupUpgradeButton, _itemPopupUpgradeMaxButton)
+  REFLECT(Popup_Gear_Information, Screen, _entrance, _itemPopupTitle, _itemPopupSlot, _itemPopupLevel,
+          _showZeroAttributes, _itemPopupPrimaryAttributeLine, _itemPopupRarityModifiersLine, _itemPopupDowngradeButton,
+          _itemPopupEquipText, _itemPopupInfo, _itemPopupUpgradePrice, _itemPopupUpgradeButton,
+          _itemPopupUpgradeMaxButton)
 };
 
 /// Asks before a piece goes back to level 1, and shows the refund.
@@ -46,11 +51,12 @@ class Popup_Gear_Downgrade final : public ScreenBaseOf<GearInfo, ItemData, bool>
   void Show(const GearInfo& piece, const ItemData& item, const bool& withEffect) override;
 
  private:
+  Ref<TweenAnimation> _entrance;
   Ref<GearSlotUI> _downgradePopupSlot;
   Ref<GearSlotUI> _downgradePopupResultSlot;
   Ref<Text> _downgradePopupCoins;
 
-  REFLECT(Popup_Gear_Downgrade, Screen, _downgradePopupSlot, _downgradePopupResultSlot, _downgradePopupCoins)
+  REFLECT(Popup_Gear_Downgrade, Screen, _entrance, _downgradePopupSlot, _downgradePopupResultSlot, _downgradePopupCoins)
 };
 
 }  // namespace menu

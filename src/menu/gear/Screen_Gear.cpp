@@ -1,5 +1,6 @@
 #include "menu/gear/Screen_Gear.h"
 
+#include "engine/animation/Tween.h"
 #include "foundation/helpers/TextHelpers.h"
 #include "menu/core/AudioEffects.h"
 #include "menu/core/ScreensReferenceManager.h"
@@ -12,6 +13,8 @@
 
 namespace menu {
 namespace {
+
+constexpr float kCountSeconds = 0.4f;
 
 Currency& Coins() { return *GameData::Currency_Coins(); }
 
@@ -82,17 +85,33 @@ void Screen_Gear::Redraw() {
   for (int slot = 0; slot < Count(_loadoutData); ++slot)
     _loadout.at(slot)->Present(_loadoutData[slot], PopupOpener(~slot));
   RefreshLoadoutAlerts();
-
-  if (_attributeRows.empty()) _attributeRows = ParameterRow::ForPrimaryAttributes(*_loadoutPrimaryAttributeLine);
-  const ParameterTotals totals = InformationManager::GetFinalInfo();
-  int row = 0;
-  for (const auto& [id, value] : totals.PrimaryAttributes) {
-    _attributeRows.at(row++).label->SetText(TextHelpers::NumberToText(FloorToInt(value)));
-  }
+  RefreshTotals();
 
   ClearList();
   for (const int index : Listed(_data)) {
     AddToList(_data[index], PopupOpener(index)).SetAlert(_loadoutData.at(TypeIndexOf(_data[index])).IsEmpty());
+  }
+}
+
+void Screen_Gear::RefreshTotals() {
+  if (_attributeRows.empty()) _attributeRows = ParameterRow::ForPrimaryAttributes(*_loadoutPrimaryAttributeLine);
+  _shownTotals.resize(_attributeRows.size());
+  const ParameterTotals totals = InformationManager::GetFinalInfo();
+  int row = 0;
+  for (const auto& total : totals.PrimaryAttributes) {
+    Text* label = _attributeRows.at(row).label;
+    const auto show = [this, row, label](float value) {
+      _shownTotals[row] = value;
+      label->SetText(TextHelpers::NumberToText(FloorToInt(value)));
+    };
+    const float target = total.second;
+    CancelTweens(label);
+    if (IsOpen()) {
+      TweenValue(label, _shownTotals[row], target, kCountSeconds, show).OnComplete([show, target] { show(target); });
+    } else {
+      show(target);
+    }
+    ++row;
   }
 }
 

@@ -48,6 +48,8 @@ class Screen_Gear : public GearListScreen {
   void OnDisable() override;
   void Redraw() override;
   void RefreshLoadoutAlerts();
+  /// They count to their new values while the screen is open.
+  void RefreshTotals();
   GearInfo PieceAt(int index);
   std::function<void()> PopupOpener(int index);
   void ShowInformation(int index);
@@ -61,6 +63,8 @@ class Screen_Gear : public GearListScreen {
   Ref<Popup_Gear_Downgrade> _downgradePopup;
 
   std::vector<ParameterRow> _attributeRows;
+  /// What each of those rows says at the moment.
+  std::vector<float> _shownTotals;
   int _currentPopupIndex = 0;
   std::vector<GearInfo> _loadoutData;
   std::vector<GearInfo> _data;

@@ -2,11 +2,17 @@
 
 namespace menu {
 
-void ClearCopies(GameObject& original) {
-  for (GameObject* child : original.Parent()->Children()) {
+void ClearChildren(GameObject& parent, const GameObject* kept) {
+  for (GameObject* child : parent.Children()) {
+    if (child == kept) continue;
     child->SetActive(false);
-    if (child != &original) child->Destroy();
+    child->Destroy();
   }
+}
+
+void ClearCopies(GameObject& original) {
+  original.SetActive(false);
+  ClearChildren(*original.Parent(), &original);
 }
 
 GameObject& AddCopy(const GameObject& original) {

@@ -4,6 +4,9 @@
 
 namespace menu {
 
+/// Removes every child but `kept`. They are switched off at once, so that no layout counts them.
+void ClearChildren(GameObject& parent, const GameObject* kept = nullptr);
+
 /// Switches off a template that lies among its copies, and removes everything else under its parent.
 void ClearCopies(GameObject& original);
 

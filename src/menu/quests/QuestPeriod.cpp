@@ -73,6 +73,12 @@ bool QuestPeriod::CanClaimChest(int index) const {
 
 void QuestPeriod::MarkChestClaimed(int index) { _chestsClaimed->Set(std::to_string(index), true); }
 
+void QuestPeriod::StoreChestFlags() {
+  for (int i = 0; i < Count(_chests); ++i) {
+    if (const std::string key = std::to_string(i); !_chestsClaimed->HasKey(key)) _chestsClaimed->Set(key, false);
+  }
+}
+
 bool QuestPeriod::CanClaimAnything() const {
   for (const QuestData& quest : OpenQuests()) {
     if (IsFinished(quest)) return true;

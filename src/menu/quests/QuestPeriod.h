@@ -25,6 +25,8 @@ class QuestPeriod {
   bool IsChestClaimed(int index) const;
   bool CanClaimChest(int index) const;
   void MarkChestClaimed(int index);
+  /// Gives each chest that has no flag in the save an unclaimed one.
+  void StoreChestFlags();
 
   bool CanClaimAnything() const;
 

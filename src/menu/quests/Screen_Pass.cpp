@@ -8,6 +8,7 @@
 #include "foundation/helpers/TextHelpers.h"
 #include "menu/core/AudioEffects.h"
 #include "menu/core/IMainMenu.h"
+#include "menu/hub/Copies.h"
 #include "menu/hub/Popup_Reward.h"
 #include "menu/hub/RewardRows.h"
 #include "menu/rewards/Countdown.h"
@@ -19,14 +20,6 @@ namespace {
 
 /// How many rows the list opens above the first entry that is still to claim.
 constexpr int kRowsAbove = 2;
-
-void Empty(GameObject& column, const GameObject* kept = nullptr) {
-  for (GameObject* child : column.Children()) {
-    if (child == kept) continue;
-    child->SetActive(false);
-    child->Destroy();
-  }
-}
 
 GameObject& AddRow(const GameObject& original, GameObject& column, int index) {
   GameObject& row = Instantiate(original, &column);
@@ -82,25 +75,26 @@ bool Screen_Pass::CanClaim() const { return FirstUnclaimed() < GetCurrentLevel()
 
 void Screen_Pass::Show() {
   if (!Settings()) return;
-  for (GameObject* gold : {_goldHeader, _goldContent, _goldenPassIcon, _goldenPassActive}) gold->SetActive(_allowGolden);
+  for (GameObject* gold : {_goldHeader, _goldContent, _goldenPassIcon, _goldenPassActive})
+    gold->SetActive(_allowGolden);
   RefreshScreen();
   ScreenBase::Show();
 }
 
 void Screen_Pass::OnFrame() {
-  const DateTime now = DateHelpers::Now();
-  if (NextMonth(now) != _seasonEnd) {
+  if (NextMonth(DateHelpers::Now()) != _seasonEnd) {
     RefreshScreen();
     RefreshHubBadges();
   }
-  ShowCountdown(*_seasonEndText, _seasonEnd - now);
+  ProcessSeasonEndTime();
 }
+
+void Screen_Pass::ProcessSeasonEndTime() { ShowCountdown(*_seasonEndText, _seasonEnd - DateHelpers::Now()); }
 
 void Screen_Pass::RefreshScreen() {
   GameData::RefreshPass();
-  const DateTime now = DateHelpers::Now();
-  _seasonEnd = NextMonth(now);
-  ShowCountdown(*_seasonEndText, _seasonEnd - now);
+  _seasonEnd = NextMonth(DateHelpers::Now());
+  ProcessSeasonEndTime();
 
   const int level = GetCurrentLevel();
   const int needed = Settings()->PointsPerLevel;
@@ -120,7 +114,7 @@ void Screen_Pass::RefreshRewards() {
 }
 
 void Screen_Pass::BuildTrack(Track track, const GameObject& plainItem, GameObject& column) {
-  Empty(column);
+  ClearChildren(column);
   const std::span<const RewardData> rewards = Rewards(track);
   for (int i = 0; i < Count(rewards); ++i) {
     const bool isClaimable = IsClaimable(track, i);
@@ -139,7 +133,7 @@ void Screen_Pass::SetupReward(GameObject& entry, const RewardData& reward, bool 
 }
 
 void Screen_Pass::BuildLevels() {
-  Empty(*_sliderContent, &_sliderProgression->Owner());
+  ClearChildren(*_sliderContent, &_sliderProgression->Owner());
   const int level = GetCurrentLevel();
   for (int i = 0; i < LastLevel(); ++i) {
     GameObject& marker = AddRow(i < level ? *_sliderFull : *_sliderEmpty, *_sliderContent, i);
@@ -152,7 +146,8 @@ void Screen_Pass::BuildLevels() {
 void Screen_Pass::ScrollToFirstUnclaimed() {
   const float height = _scroll->Content().Height();
   const float travel = height - RectTransform::Of(_scroll->Owner()).Height();
-  const float rowsHidden = InverseLerp(0, static_cast<float>(LastLevel()), static_cast<float>(FirstUnclaimed() - kRowsAbove));
+  const float rowsHidden =
+      InverseLerp(0, static_cast<float>(LastLevel()), static_cast<float>(FirstUnclaimed() - kRowsAbove));
   _scroll->SetNormalizedPosition(travel > 0 ? 1 - Clamp01(rowsHidden * height / travel) : 1);
 }
 

@@ -47,6 +47,7 @@ class Screen_Pass : public BadgedScreen {
   static bool IsClaimed(Track track, int index);
 
   void RefreshScreen();
+  void ProcessSeasonEndTime();
   void RefreshRewards();
   void BuildTrack(Track track, const GameObject& plainItem, GameObject& column);
   void BuildLevels();

@@ -49,7 +49,9 @@ QuestPeriod Screen_Quests::Period(FocusTarget period) const {
 
 bool Screen_Quests::CanClaimDaily() const { return Period(FocusTarget::Daily).CanClaimAnything(); }
 bool Screen_Quests::CanClaimWeekly() const { return Period(FocusTarget::Weekly).CanClaimAnything(); }
-int Screen_Quests::GetQuestKeyValue(const std::string& questKey) const { return Period(_currentFocus).Counter(questKey); }
+int Screen_Quests::GetQuestKeyValue(const std::string& questKey) const {
+  return Period(_currentFocus).Counter(questKey);
+}
 std::vector<QuestData> Screen_Quests::GetQuestData(FocusTarget period) const { return Period(period).OpenQuests(); }
 
 std::vector<Quests::QuestStarsData> Screen_Quests::GetStarsData(FocusTarget period) const {
@@ -69,14 +71,16 @@ void Screen_Quests::Show(const ScreenSettings& settings) {
   _list->SetNormalizedPosition(1);
   if (IsOpen()) return;
   SlideFocusMarker(1);
-  ShowCountdown(*_refresh, GetTimeLeftForNextReward());
+  ProcessNextRewardTime();
   ScreenBaseOf::Show(settings);
 }
 
 void Screen_Quests::OnFrame() {
-  ShowCountdown(*_refresh, GetTimeLeftForNextReward());
+  ProcessNextRewardTime();
   SlideFocusMarker(_barDamping * BetterTimer::DeltaTime());
 }
+
+void Screen_Quests::ProcessNextRewardTime() { ShowCountdown(*_refresh, GetTimeLeftForNextReward()); }
 
 void Screen_Quests::SlideFocusMarker(float share) {
   const float target = (_currentFocus == FocusTarget::Weekly ? _barWeekly : _barDaily)->AnchoredPosition().x;
@@ -96,16 +100,20 @@ void Screen_Quests::Focus(FocusTarget target) {
   _currentFocus = isWeekly ? FocusTarget::Weekly : FocusTarget::Daily;
   _barDailyText->SetColor(isWeekly ? _barNoFocusColor : _barFocusColor);
   _barWeeklyText->SetColor(isWeekly ? _barFocusColor : _barNoFocusColor);
+  if (_barAchievementsText) _barAchievementsText->SetColor(_barNoFocusColor);
   RefreshAlarms();
-  const QuestPeriod period = Period(_currentFocus);
+  QuestPeriod period = Period(_currentFocus);
   SetupStars(period);
+  RebuildRows();
+}
 
+void Screen_Quests::RebuildRows() {
   ClearCopies(_prefab->Owner());
   const std::vector<QuestData> quests = GetQuestData(_currentFocus);
   for (const QuestData& quest : quests) {
     GameObject& row = AddCopy(_prefab->Owner());
     row.SetName(quest.QuestKey);
-    row.Get<QuestItemUi>()->Setup(*this, quest, period.Counter(quest.QuestKey));
+    row.Get<QuestItemUi>()->Setup(*this, quest, GetQuestKeyValue(quest.QuestKey));
   }
   _allDone->SetActive(quests.empty());
 }
@@ -115,7 +123,8 @@ void Screen_Quests::RefreshAlarms() {
   _weeklyNewAlarm->SetActive(CanClaimWeekly());
 }
 
-void Screen_Quests::SetupStars(const QuestPeriod& period) {
+void Screen_Quests::SetupStars(QuestPeriod& period) {
+  period.StoreChestFlags();
   const auto chests = period.Chests();
   _starsBlock->SetActive(!chests.empty());
   _starsAmount->SetText(TextHelpers::NumberToText(period.Stars()));
@@ -128,7 +137,8 @@ void Screen_Quests::SetupStars(const QuestPeriod& period) {
   for (int i = 0; i < Count(chests); ++i) {
     GameObject& object = AddCopy(_starsMilestone->Owner());
     object.SetName(fmt::format("Chest{}", i + 1));
-    RectTransform::Of(object).PinAt(0, InverseLerp(0, static_cast<float>(highest), static_cast<float>(chests[i].Stars)));
+    RectTransform::Of(object).PinAt(0,
+                                    InverseLerp(0, static_cast<float>(highest), static_cast<float>(chests[i].Stars)));
 
     MilestoneProgressionUI& marker = *object.Get<MilestoneProgressionUI>();
     marker.Setup(TextHelpers::NumberToText(chests[i].Stars), Owned(this, [this, i] { ClaimStarReward(i); }));
@@ -150,6 +160,8 @@ void Screen_Quests::ClaimStarReward(int index) {
   period.MarkChestClaimed(index);
   _existingMilestones[index]->SetClaimed();
   if (const auto& rewards = period.Chests()[index].Rewards; !rewards.empty()) _popupReward->Show(rewards);
+  // What the chest held may finish a quest.
+  RebuildRows();
   RefreshAlarms();
   RefreshHubBadges();
 }

@@ -44,15 +44,18 @@ class Screen_Quests : public QuestsScreen {
   /// Both do nothing unless the current tab lists the quest; the claim also needs it finished.
   void ClaimCheck(const QuestData& quest);
   virtual void Claim(const QuestData& quest);
+  /// `None` and `Achievements` lead to the day's quests.
   void Button_Focus(FocusTarget target);
 
  private:
   void OnFrame() override;
   QuestPeriod Period(FocusTarget period) const;
   void Focus(FocusTarget target);
-  void SetupStars(const QuestPeriod& period);
+  void SetupStars(QuestPeriod& period);
+  void RebuildRows();
   void ClaimStarReward(int index);
   void RefreshAlarms();
+  void ProcessNextRewardTime();
   /// By that share of the way to the current tab.
   void SlideFocusMarker(float share);
 
@@ -65,6 +68,8 @@ class Screen_Quests : public QuestsScreen {
   Ref<RectTransform> _barWeekly;
   Ref<Text> _barDailyText;
   Ref<Text> _barWeeklyText;
+  /// Optional: the label of a third tab, which never gets the focus.
+  Ref<Text> _barAchievementsText;
   Ref<GameObject> _dailyNewAlarm;
   Ref<GameObject> _weeklyNewAlarm;
   float _barDamping = 10;
@@ -86,8 +91,8 @@ class Screen_Quests : public QuestsScreen {
   FocusTarget _currentFocus = FocusTarget::None;
 
   REFLECT(Screen_Quests, Screen, _popupReward, _quests, _barFocus, _barDaily, _barWeekly, _barDailyText, _barWeeklyText,
-          _dailyNewAlarm, _weeklyNewAlarm, _barDamping, _barFocusColor, _barNoFocusColor, _list, _prefab, _allDone, _refresh,
-          _starsBlock, _starsSlider, _starsAmount, _starsMilestone, Button_Focus)
+          _barAchievementsText, _dailyNewAlarm, _weeklyNewAlarm, _barDamping, _barFocusColor, _barNoFocusColor, _list,
+          _prefab, _allDone, _refresh, _starsBlock, _starsSlider, _starsAmount, _starsMilestone, Button_Focus)
 };
 
 }  // namespace menu

@@ -2,13 +2,13 @@
 
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
+#include "foundation/helpers/DateHelpers.h"
 #include "foundation/helpers/TextHelpers.h"
 #include "menu/core/AudioEffects.h"
 #include "menu/core/RVButton.h"
 #include "menu/hub/Copies.h"
 #include "menu/hub/Popup_Reward.h"
 #include "menu/hub/RewardRows.h"
-#include "menu/rewards/Countdown.h"
 #include "menu/rewards/TimeVault.h"
 #include "progress/gear/GeneratorData.h"
 
@@ -79,8 +79,10 @@ void Popup_TimeVault::RefreshTimer(const TimeVault& vault) {
     _timerProgression->SetValue(1);
     return;
   }
-  _currentTime->SetText(CountdownText(vault.Elapsed()));
-  _timerProgression->SetValue(Clamp01(static_cast<float>(vault.Elapsed().TotalMinutes() / vault.Settings()->MaxMinutes)));
+  _currentTime->SetText(
+      DateHelpers::SecondsToFullTimeString(static_cast<float>(FloorToInt(vault.Elapsed().TotalSeconds())), false));
+  _timerProgression->SetValue(
+      Clamp01(static_cast<float>(vault.Elapsed().TotalMinutes() / vault.Settings()->MaxMinutes)));
 }
 
 void Popup_TimeVault::RefreshPendingRewards(const TimeVault& vault) {
@@ -91,16 +93,19 @@ void Popup_TimeVault::RefreshPendingRewards(const TimeVault& vault) {
   if (_doubleClaimButton) _doubleClaimButton->OverrideInactive(!canClaim);
   if (!canClaim) return SetPendingRows(0);
 
-  for (const RewardData& entry : vault.Guaranteed()) ShowPending(entry.Id, IconOf(entry), vault.Accrued(entry));
+  for (const RewardData& entry : vault.Guaranteed()) {
+    ShowPending(entry.Id, IconOf(entry), vault.Accrued(entry), vault.HourlyRate(entry) > 0);
+  }
   vault.CheckForChanceRewards();
-  for (const auto& [id, count] : vault.Rolled()) ShowPending(id, ChanceIcon(*vault.Settings(), id), count);
+  for (const auto& [id, count] : vault.Rolled()) ShowPending(id, ChanceIcon(*vault.Settings(), id), count, true);
   SetPendingRows(_rewards.Count());
 }
 
-void Popup_TimeVault::ShowPending(const std::string& id, const Sprite* icon, int amount) {
+void Popup_TimeVault::ShowPending(const std::string& id, const Sprite* icon, int amount, bool isEarning) {
   Ref<Text>& text = _rewards[id];
   if (!text) text = &AddRow(*_rewardsItem, icon);
   text->SetText(TextHelpers::NumberToText(amount));
+  text->SetEnabled(isEarning);
 }
 
 void Popup_TimeVault::ClearPending() {

@@ -38,7 +38,7 @@ class Popup_TimeVault : public TimeVaultScreen {
   void OnFrame() override;
   void RefreshTimer(const TimeVault& vault);
   void RefreshPendingRewards(const TimeVault& vault);
-  void ShowPending(const std::string& id, const Sprite* icon, int amount);
+  void ShowPending(const std::string& id, const Sprite* icon, int amount, bool isEarning);
   void ClearPending();
   void SetPendingRows(int rows);
 

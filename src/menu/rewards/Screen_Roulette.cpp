@@ -29,7 +29,9 @@ constexpr const char* kOwedPrizeKey = "Game::Roulette::OwedPrize";
 constexpr Color kOnHold{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kOutOfReach{1, 0, 0, 1};
 
-int FreeSpinsUsed() { return GameData::GetDailyAds().GetOr(kFreeSpinsKey); }
+void StartCountingFreeSpins() {
+  if (!GameData::GetDailyAds().HasKey(kFreeSpinsKey)) GameData::GetDailyAds().Set(kFreeSpinsKey, 0);
+}
 
 /// Hands over the prize of a spin that the last visit to the menu left unfinished, as soon as the hub is up.
 class OwedPrizeCourier final : public Component {
@@ -92,11 +94,15 @@ void Screen_Roulette::OnFrame() {
   UpdateButtons();
 }
 
-bool Screen_Roulette::HaveFreeSpin() const { return FreeSpinsUsed() < _freeAttempts; }
+bool Screen_Roulette::HaveFreeSpin() const {
+  const auto& used = GameData::GetDailyAds();
+  return !used.HasKey(kFreeSpinsKey) || used[kFreeSpinsKey] < _freeAttempts;
+}
 
 bool Screen_Roulette::IsOnHold() const { return _popupReward->IsOpen() || _approvedAction->IsOpen() || IsSpinning(); }
 
 void Screen_Roulette::UpdateButtons() {
+  StartCountingFreeSpins();
   const bool isOnHold = IsOnHold();
   const bool canPay = GameData::Currency_Gems()->CanSpend(_spinPrice);
   _freeButton->SetInteractable(!IsSpinning() && HaveFreeSpin());
@@ -110,9 +116,16 @@ void Screen_Roulette::RefreshCountdown() {
 }
 
 void Screen_Roulette::Button_FreeSpin() {
-  if (IsOnHold() || !HaveFreeSpin()) return;
-  GameData::GetDailyAds().Set(kFreeSpinsKey, FreeSpinsUsed() + 1);
+  if (IsOnHold()) return;
+  StartCountingFreeSpins();
+  if (!HaveFreeSpin()) return;
+  auto& used = GameData::GetDailyAds();
+  used.Set(kFreeSpinsKey, used[kFreeSpinsKey] + 1);
   Spin();
+}
+
+void Screen_Roulette::Button_AdsSpin() {
+  if (!IsOnHold()) StartCountingFreeSpins();
 }
 
 void Screen_Roulette::Button_GemsSpin() {
@@ -134,7 +147,8 @@ void Screen_Roulette::Spin() {
   HapticsManager::Success();
   const int prize = BetterRandom::Range(0, Count(_rewards));
   BetterPrefs::SetInt(kOwedPrizeKey, prize);
-  _finalRotation = 360 * (static_cast<float>(_spinSpeed) + static_cast<float>(prize) / static_cast<float>(Count(_rewards)));
+  _finalRotation =
+      360 * (static_cast<float>(_spinSpeed) + static_cast<float>(prize) / static_cast<float>(Count(_rewards)));
   _spinT = 0;
   _segmentsPassed = 0;
   TurnWheelTo(0);

@@ -37,7 +37,7 @@ class Screen_Roulette : public BadgedScreen {
   void Button_FreeSpin();
   void Button_GemsSpin();
   /// No video is served for a spin, so it starts none.
-  void Button_AdsSpin() {}
+  void Button_AdsSpin();
 
   /// Grants the prize of a spin that was paid for, if there is one.
   void GrantOwedPrize();

@@ -1,31 +1,21 @@
 #include "menu/shop/DailyRewards.h"
 
 #include "engine/ui/Ui.h"
-#include "foundation/helpers/TextHelpers.h"
 #include "foundation/publisher/AdUtils.h"
 #include "foundation/publisher/Marlinth.h"
 #include "menu/core/AudioEffects.h"
 #include "menu/shop/DailyFeatures.h"
+#include "menu/shop/ShopRewardPopup.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/stages/StagesMetaDataList.h"
 
 namespace menu {
 
-REGISTER(Screen_ShopTab)
-REGISTER(ShopRewardPopup)
 REGISTER(DailyRewards)
 
 int CalculateRewardAmountBasedOnCurrentStage(float multiplier) {
   const int money = StagesMetaDataList::GetData().GetStageMetaData(GameData::Stage_Current()).MoneyReward;
   return std::max(RoundToInt(static_cast<float>(money) * multiplier), 1);
-}
-
-void ShopRewardPopup::ShowScreen(std::string_view title, const Sprite* sprite, int amount, bool showDescription) {
-  _txtTitle->SetText(title);
-  _imgIcon->SetSprite(sprite);
-  _txtDecription->SetText(showDescription ? TextHelpers::NumberToText(amount) : "");
-  Owner().SetActive(true);
-  Opened();
 }
 
 void DailyRewards::OnEnable() {

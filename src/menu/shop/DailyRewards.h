@@ -1,36 +1,19 @@
 #pragma once
 
-#include "menu/core/Screen.h"
+#include "menu/Menu.h"
 
 namespace engine {
 class Button;
-class Image;
 class Sprite;
 class Text;
 }  // namespace engine
 
 namespace menu {
 
+class ShopRewardPopup;
+
 /// A share of what the furthest stage pays, and at least 1.
 int CalculateRewardAmountBasedOnCurrentStage(float multiplier);
-
-/// The shop's page in the tab bar.
-class Screen_ShopTab final : public ScreenBase {};
-
-/// Shows what a video has earned. It grants nothing itself.
-class ShopRewardPopup final : public Screen {
- public:
-  Event<> Opened;
-
-  void ShowScreen(std::string_view title, const Sprite* sprite, int amount, bool showDescription);
-
- private:
-  Ref<Image> _imgIcon;
-  Ref<Text> _txtTitle;
-  Ref<Text> _txtDecription;
-
-  REFLECT(ShopRewardPopup, Screen, Opened, _imgIcon, _txtTitle, _txtDecription)
-};
 
 /// Offers coins for a video, a few times a day.
 class DailyRewards final : public Component {

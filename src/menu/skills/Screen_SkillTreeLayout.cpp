@@ -61,8 +61,7 @@ void Screen_SkillTree::SetupSkillItem(const Link& link, const GameObject& origin
 
 void Screen_SkillTree::RefreshRewards() {
   for (RectTransform* bar : {_skillSlider.Get(), _levelSlider.Get(), _indicatorBar.Get()}) {
-    ClearCopies(bar->Owner());
-    bar->Owner().SetActive(true);
+    ClearChildren(*bar->Owner().Parent(), &bar->Owner());
   }
 
   const float itemHeight = RectTransform::Of(*_skillItem).Height();
@@ -116,9 +115,9 @@ void Screen_SkillTree::RefreshRewards() {
   // The view opens on the lowest item that is still to be bought, or at an end if that item is near one.
   const float next = std::min(skills.firstUnbought, levelSkills.firstUnbought);
   const float travel = height - RectTransform::Of(_scroll->Owner()).Height();
-  if (next < _bottomMargin + 2 * pitch) return _scroll->SetNormalizedPosition(0);
+  if (next < _bottomMargin + 2 * pitch || travel <= 0) return _scroll->SetNormalizedPosition(0);
   if (next > borderUnder(slot) - 2 * pitch) return _scroll->SetNormalizedPosition(1);
-  _scroll->SetNormalizedPosition((next + _bottomMargin + (_itemMargin - itemHeight) * 5) / travel);
+  _scroll->SetNormalizedPosition(Clamp01((next + _bottomMargin + (_itemMargin - itemHeight) * 5) / travel));
 }
 
 }  // namespace menu

@@ -1,3 +1,4 @@
+#include "menu/gear/GearPopups.h"
 #include "menu/gear/Screen_Fuse.h"
 #include "menu/gear/Screen_Gear.h"
 #include "progress/gamedata/GameData.h"
@@ -91,6 +92,8 @@ TEST_F(GearScreens, EquippingSwapsWithTheWornPieceAndChangesTheTotals) {
   game.Tap("GearPopup/Equip");
   EXPECT_EQ(WornRing(), Ruby());
   EXPECT_EQ(GearStore::ReadBag(), (Pieces{Boots(), Star()}));
+  EXPECT_NE(game.TextOf("GearScreen/Totals"), "8") << "it counts up";
+  game.Run(0.5);
   EXPECT_EQ(game.TextOf("GearScreen/Totals"), "8");
 
   game.Tap("GearScreen/Ring/Piece");
@@ -130,6 +133,16 @@ TEST_F(GearScreens, LevelsAreBoughtAndRefundedToTheCoin) {
     EXPECT_TRUE(game.IsShown(screen)) << screen;
     game.Back();
     EXPECT_FALSE(game.IsShown(screen)) << screen;
+  }
+}
+
+TEST_F(GearScreens, APopupSpringsInOnlyWithItsEffect) {
+  auto& popup = game.Find<Popup_Gear_Information>();
+  for (const bool withEffect : {true, false, true}) {
+    popup.Show(Ruby(), *ItemData::GetItem(Ruby().Id), false, withEffect);
+    game.Step();
+    EXPECT_EQ(game.Find("GearPopup/Window").LocalScale().x < 1, withEffect);
+    popup.Hide();
   }
 }
 

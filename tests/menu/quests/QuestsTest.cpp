@@ -74,6 +74,18 @@ TEST(QuestBoard, ACounterShowsItsLowestTargetAndZeroesDivideNothing) {
   EXPECT_EQ(screen.CurrentFocus(), Focus::Daily);
 }
 
+TEST(QuestBoard, AQuestThatAChestFinishesCanBeClaimedAtOnce) {
+  RewardsGame game(0, {{"data/Quests", R"("Weekly": [{"QuestKey": "GemsEarned", "TargetAmount": 5}],
+      "WeeklyStars": [{"Stars": 10, "Rewards": [{"Type": "Currency", "Id": "currency.gems", "Amount": 5}]}])"}});
+  GameData::SetQuests_Stars_Weekly(10);
+  game.Open("Hub/Quests");
+  EXPECT_TRUE(GameData::GetWeeklyStarsClaimed().HasKey("0"));
+  EXPECT_FALSE(game.IsShown("QuestsScreen/GemsEarned/Claim"));
+  game.Tap("QuestsScreen/Chest1");
+  game.Collect();
+  EXPECT_TRUE(game.IsShown("QuestsScreen/GemsEarned/Claim"));
+}
+
 TEST(QuestBoard, AClaimedStageMilestoneIsReportedCountingFromOne) {
   RewardsGame game;
   game.Find<Model_StageProgression>().MilestoneClaimedEvent(4, 0);

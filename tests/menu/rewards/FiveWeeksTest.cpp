@@ -3,6 +3,7 @@
 #include "progress/rewards/PassSettings.h"
 #include "progress/rewards/RewardSchedule.h"
 #include "progress/rewards/RouletteSettings.h"
+#include "progress/skills/SkillTreeManager.h"
 #include "progress/stages/StagesMetaDataList.h"
 
 namespace {
@@ -78,7 +79,7 @@ class FiveWeeks : public testing::Test {
       game.Tap("ShopScreen/Watch");
       game.Wait(3.6);
       game.Tap("ShopRewardPopup/Continue");
-      account.coins += StagesMetaDataList::GetData().GetStageMetaData(2).MoneyReward;
+      account.coins += StagesMetaDataList::GetData().GetStageMetaData(GameData::Stage_Current()).MoneyReward;
     }
     game.Open("ShopScreen/Pack1/Buy");
     game.Tap("PaidActionPopup/Gems");
@@ -87,14 +88,41 @@ class FiveWeeks : public testing::Test {
     game.Tap("TabBar/Play");
   }
 
+  void LearnSkill() {
+    game.Open("TabBar/Skills");
+    game.Open(fmt::format("SkillsScreen/Skill{}", skillsLearned + 1));
+    game.Tap("Bubble/Learn");
+    account.gems -= SkillTreeManager::Instance()->GetUpgrades()->Upgrades()[skillsLearned++].Price;
+    game.Tap("TabBar/Play");
+  }
+
+  void ChangeHero() {
+    playsDiamond = !playsDiamond;
+    game.Open("TabBar/Heroes");
+    game.Open(playsDiamond ? "HeroesScreen/Diamond/Unlocked" : "HeroesScreen/Square/Unlocked");
+    game.Tap("HeroPopup/Select");
+    game.Back();
+    game.Tap("TabBar/Play");
+  }
+
+  void ExpectTheAccountToHold() {
+    ASSERT_EQ(Wealth::Stored(), account);
+    ASSERT_EQ(GameData::Pass_Counter(), points);
+    ASSERT_EQ(GameData::SkillTreeIndex(), skillsLearned);
+    ASSERT_EQ(GameData::Player_Character(), playsDiamond ? 30 : 1);
+  }
+
   void ExpectNothingLeftToTake() {
     for (const char* badge : {"Hub/Daily/Badge", "Hub/Pass/Badge", "Hub/Spin/Badge", "Hub/Vault/Badge"}) {
       EXPECT_FALSE(game.IsShown(badge)) << badge;
     }
     const std::string nextGift = fmt::format("DailyRewardPopup/Day{}", daysPlayed % 7 + 1);
     const std::pair<const char*, std::string> attempts[] = {
-        {"Hub/Daily", nextGift},              {"Hub/Quests", "QuestsScreen/Chest1"}, {"Hub/Spin", "RouletteScreen/Free"},
-        {"Hub/Vault", "TimeVaultPopup/Claim"}, {"TabBar/Shop", "ShopScreen/Watch"},
+        {"Hub/Daily", nextGift},
+        {"Hub/Quests", "QuestsScreen/Chest1"},
+        {"Hub/Spin", "RouletteScreen/Free"},
+        {"Hub/Vault", "TimeVaultPopup/Claim"},
+        {"TabBar/Shop", "ShopScreen/Watch"},
     };
     for (const auto& attempt : attempts) {
       game.Open(attempt.first);
@@ -110,18 +138,24 @@ class FiveWeeks : public testing::Test {
   }
 
   // Chance is taken out of the wheel and the vault, so that the account owes nothing to the game's own word.
-  RewardsGame game{0,
-                   {{"data/RouletteSettings", R"("Rewards": [{"Type": "Currency", "Id": "currency.coins", "Amount": 77}])"},
-                    {"data/TimeVaultSettings", R"("LevelModifier": 1, "ChanceRewardsPerHour": [
+  RewardsGame game{
+      0,
+      {{"data/RouletteSettings", R"("Rewards": [{"Type": "Currency", "Id": "currency.coins", "Amount": 77}])"},
+       {"data/TimeVaultSettings", R"("LevelModifier": 1, "ChanceRewardsPerHour": [
                         {"Reward": {"Type": "Currency", "Id": "currency.gems", "Amount": 1}, "Chance": 100}])"}}};
   Wealth account;
   int daysPlayed = 0;
   int loginsThisWeek = 0;
   int points = 0;
   int levelsClaimed = 0;
+  int skillsLearned = 0;
+  bool playsDiamond = false;
 };
 
 TEST_F(FiveWeeks, EveryRewardIsGrantedOnceAndEveryPricePaidOnce) {
+  // Far enough for the skills and a second hero.
+  ReachStage(5);
+  game.Reopen();
   for (int day = 0; day < 35; ++day) {
     const DateTime evening(2026, 3, 10 + day, 21);
     SCOPED_TRACE(fmt::format("{}/{}", evening.Month(), evening.Day()));
@@ -137,8 +171,10 @@ TEST_F(FiveWeeks, EveryRewardIsGrantedOnceAndEveryPricePaidOnce) {
     ClaimFullVault();
     Spin(false, day == 5);
     if (day % 6 == 4) Spin(true, day == 16);
-    const bool shops = day % 7 == 2;
-    if (shops) GoShopping();
+    if (day % 7 == 2) GoShopping();
+    // Both on the eve of a restart.
+    if (day > 0 && day % 8 == 0) LearnSkill();
+    if (day % 16 == 0) ChangeHero();
     ++daysPlayed;
 
     // On the second of April: once more on the same evening, then back in March, and forward again.
@@ -149,11 +185,10 @@ TEST_F(FiveWeeks, EveryRewardIsGrantedOnceAndEveryPricePaidOnce) {
         ExpectNothingLeftToTake();
       }
     }
-    ASSERT_EQ(Wealth::Stored(), account);
-    ASSERT_EQ(GameData::Pass_Counter(), points);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheAccountToHold());
   }
   game.Reopen();
-  EXPECT_EQ(Wealth::Stored(), account);
+  ExpectTheAccountToHold();
   EXPECT_EQ(GameData::GetAchievementsQuestValues().GetOr("GemsSpent"), 6 * 10 + 5 * 12);
 }
 

@@ -1,6 +1,7 @@
 #include "RewardsFixture.h"
 #include "foundation/app/LevelLoader.h"
 #include "menu/core/ScreensReferenceManager.h"
+#include "menu/rewards/Screen_Roulette.h"
 #include "progress/rewards/RouletteSettings.h"
 
 namespace {
@@ -24,6 +25,9 @@ TEST(Roulette, OneSpinADayIsFreeAndEachPaysWhatStopsUnderThePointer) {
   EXPECT_TRUE(game.IsShown("Hub/Spin/Badge"));
   game.Open("Hub/Spin");
   game.Picture("wheel_fresh");
+  game.Find<Screen_Roulette>().Button_AdsSpin();
+  EXPECT_TRUE(game.CanPress("RouletteScreen/Free"));
+  EXPECT_TRUE(GameData::GetDailyAds().HasKey("Roulette"));
   for (const char* button : {"RouletteScreen/Free", "RouletteScreen/Paid", "RouletteScreen/Paid"}) {
     game.Tap(button);
     game.Wait(2);
@@ -78,6 +82,7 @@ TEST(Roulette, APriceOutOfReachIsRefusedOrLeadsToTheGems) {
     game.Open("Hub/Spin");
     game.Open("RouletteScreen/Paid");
     EXPECT_EQ(Gems(), 4);
+    if (!sellsGems) game.Picture("wheel_out_of_reach");
     ASSERT_EQ(game.IsShown("ApprovedActionPopup"), sellsGems);
     if (!sellsGems) continue;
     EXPECT_TRUE(game.TextOf("ApprovedActionPopup/Message").starts_with("You are missing 6<"));

@@ -1,6 +1,7 @@
 #include "menu/rewards/TimeVault.h"
 
 #include "RewardsFixture.h"
+#include "menu/rewards/Popup_TimeVault.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -14,7 +15,8 @@ class VaultRules : public testing::Test {
     settings.MinMinutes = 30;
     settings.MaxMinutes = 480;
     settings.LevelModifier = settings.StageModifier = 1;
-    settings.GuaranteedRewardsPerHour = {{RewardType::Currency, kCoinsId, nullptr, 100}, {RewardType::Gear, "hat", nullptr, 1}};
+    settings.GuaranteedRewardsPerHour = {{RewardType::Currency, kCoinsId, nullptr, 100},
+                                         {RewardType::Gear, "hat", nullptr, 1}};
     settings.ChanceRewardsPerHour = {{{RewardType::Currency, kGemsId, nullptr, 2}, 100}};
     GameData::SetTimeVault_LastClaim(claimed);
   }
@@ -66,7 +68,11 @@ TEST(VaultPopup, ItShowsWhatItHoldsAndAClaimEmptiesIt) {
   game.Tap("TimeVaultPopup/Claim");
   EXPECT_TRUE(game.IsShown("TimeVaultPopup"));
 
-  game.Skip(3);
+  game.Skip(-1);
+  EXPECT_EQ(game.TextOf("TimeVaultPopup/Timer/Bar"), "00:00:00");
+
+  game.Skip(4);
+  game.Find<Popup_TimeVault>().Button_Double();
   game.Wait(0.5);
   EXPECT_EQ(game.TextOf("TimeVaultPopup/Pending"), "120");
   game.Picture("vault_part_way");
