@@ -1,11 +1,14 @@
 // The campaign's balance, measured by the bot. `./check long` and `./check balance` run these on the release build.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "campaign/MenuPlayer.h"
 #include "campaign/RunReport.h"
 #include "campaign/TypicalPlayer.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/heroes/PlayerCharacterDataSO.h"
+#include "progress/weapons/WeaponDataSO.h"
 #include "support/Bot.h"
 
 namespace campaign {
@@ -64,6 +67,40 @@ TEST_F(Balance, EveryHeroCanWinTheTenthStage) {
     EXPECT_GT(wins, 0) << EnumName(hero);
   }
 }
+
+int LevelOf(WeaponType weapon) { return WeaponDataSO::NaiveGetWeaponData(weapon)->GetCurrentLevel() + 1; }
+
+class SpendingBalance : public Balance, public testing::WithParamInterface<int> {};
+
+TEST_P(SpendingBalance, TheBotClearsTheCampaignOnWhatItEarns) {
+  constexpr int kMostTries = 8;
+  support::Game game(support::Game::Setup{.seed = static_cast<std::uint64_t>(GetParam())});
+  game.EnterMenu();
+  MenuPlayer player(game);
+  std::vector<int> tries(kAuthoredStages);
+  int runs = 0;
+  int runsWithPurchase = 0;
+  std::string growth;
+  while (GameData::Stage_Current() < kAuthoredStages) {
+    const int stage = GameData::Stage_Current() + 1;
+    ASSERT_LE(++tries[stage - 1], kMostTries) << "stage " << stage;
+    if (tries[stage - 1] == 1 && stage % 5 == 0) {
+      growth += fmt::format(" {}/{}/{}", LevelOf(WeaponType::Basic), LevelOf(WeaponType::Rocket), GameData::SkillTreeIndex());
+    }
+    player.StartRun();
+    ++runs;
+    player.ReturnFromRun(PlayAndReport(game, 1000 * GetParam() + runs).isWon);
+    runsWithPurchase += player.Spend() > 0;
+  }
+
+  fmt::print("| Campaign {}: {} runs, at most {} tries, a purchase after {} runs\n|   tries: {}\n"
+             "|   Blaster level/Rocket level/skills at every fifth stage:{}\n",
+             GetParam(), runs, *std::max_element(tries.begin(), tries.end()), runsWithPurchase, fmt::join(tries, ""), growth);
+  EXPECT_THAT(runs, testing::AllOf(testing::Gt(kAuthoredStages), testing::Le(150)));
+  EXPECT_GT(runsWithPurchase, runs / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, SpendingBalance, testing::Range(1, 6), testing::PrintToStringParamName());
 
 class StageBalance : public Balance, public testing::WithParamInterface<int> {};
 

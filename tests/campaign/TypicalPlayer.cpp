@@ -19,9 +19,9 @@ void EquipFor(int stage) {
   for (const WeaponType weapon : WeaponDataSO::GetUpgradableUnlockedWeapons()) {
     const int held = std::max(cleared - WeaponDataSO::GetUnlockStage(weapon), 0);
     GameData::GetAbilitiesLevels().Set(std::string(EnumName(weapon)),
-                                       LevelAfter(held, weapon == WeaponType::Basic ? 1.4f : 1.1f));
+                                       LevelAfter(held, weapon == WeaponType::Basic ? 1.6f : 1.2f));
   }
-  GameData::SetSkillTreeIndex(cleared < 3 ? 0 : std::min(cleared, 45));
+  GameData::SetSkillTreeIndex(cleared < 3 ? 0 : std::min(cleared * 6 / 5, 45));
 }
 
 support::Run::Setup TypicalRun(int stage, std::uint64_t seed) {

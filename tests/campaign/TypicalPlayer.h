@@ -9,7 +9,7 @@ constexpr int kAuthoredStages = 40;
 constexpr int kListedStages = 60;
 
 /// Gives the save about what a player who spends as they go owns on first reaching that stage. The figures follow the
-/// table that `Balance.SpendingItsEarningsTheBotClearsTheCampaign` prints.
+/// table that `SpendingBalance` prints.
 void EquipFor(int stage);
 
 /// That stage, for such a player.

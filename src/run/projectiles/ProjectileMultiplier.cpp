@@ -8,6 +8,13 @@
 #include "run/projectiles/ProjectilesManager.h"
 
 namespace run {
+namespace {
+
+/// Gates stop splitting shots while this many are out. A copy remembers only its own gate, so one that can reach two
+/// would breed without end.
+constexpr int kMostProjectiles = 300;
+
+}  // namespace
 
 REGISTER(ProjectileMultiplier)
 
@@ -38,6 +45,7 @@ void ProjectileMultiplier::OnGateDetected(Collider& collider) {
 void ProjectileMultiplier::Multiply(int multiplier, float gateZ, const std::string& gateId) {
   if (_isMultiplied || multiplier < 2 || _multiplyDisabled) return;
   if (GameClock::CurrentGameTime() - _startTime < _multiplyEnableDelay) return;
+  if (ProjectilesManager::Instance()->ActiveCount() >= kMostProjectiles) return;
   const Vec3 atGate(Owner().Position().x, Owner().Position().y, gateZ);
   const int count = _disableOriginal ? multiplier : multiplier - 1;
   for (int i = 0; i < count; ++i) CreateSingleProjectile(i, count, atGate, gateId);

@@ -87,6 +87,16 @@ TEST_F(Projectiles, EachGateSplitsAShotOnce) {
   EXPECT_EQ(most, 9);
 }
 
+TEST_F(Projectiles, AShotThatStraddlesTwoGatesDoesNotBreedWithoutEnd) {
+  for (const char* x : {"-1.2", "1.2"}) {
+    run.Spawn(fmt::format(R"({{"layer": 10, "position": [{}, 0, 0], "BoxCollider": {{"_size": [2.1, 1, 0.3]}}}})", x))
+        .Add<ShotGate>();
+  }
+  Fire(WeaponType::Sniper);
+  run.Run(0.5);
+  UntilAllHaveLanded();
+}
+
 TEST_F(Projectiles, BouncesTurnSlowAndStrengthenAPuck) {
   IProjectileDataHandler& puck = *Fire(WeaponType::HockeyDisc);
   puck.SetMovementVector(kRight);
