@@ -21,7 +21,7 @@ void EquipFor(int stage) {
     GameData::GetAbilitiesLevels().Set(std::string(EnumName(weapon)),
                                        LevelAfter(held, weapon == WeaponType::Basic ? 1.6f : 1.2f));
   }
-  GameData::SetSkillTreeIndex(cleared < 3 ? 0 : std::min(cleared * 6 / 5, 45));
+  GameData::SetSkillTreeIndex(cleared < 3 ? 0 : std::min(cleared + 2, 45));
 }
 
 support::Run::Setup TypicalRun(int stage, std::uint64_t seed) {

@@ -49,7 +49,7 @@ TEST(Hub, AfterARunComeTheSummaryEachLevelTheWeaponAndTheFeature) {
         JustCleared(GateOf("screen.quests"));
         GameData::SetNew_UnlockedId("weapon.Boomerang");
       },
-      R"("FirstClearFactor": 1, "GameplayOptoinalRewrads": [], "GameplayRewards": [
+      R"("GameplayLevelFactor": 1, "FirstClearFactor": 1, "GameplayOptoinalRewrads": [], "GameplayRewards": [
           {"Type": "Currency", "Id": "currency.coins", "Amount": 30}, {"Type": "Exp", "Amount": 60}])");
   ASSERT_EQ(GameData::Player_Level(), 3);
   game.Run(2);
