@@ -28,18 +28,12 @@ REGISTER(Popup_Settings)
 
 void MenuSettingsPopup::Show() {
   _soundToggle->OverrideValue(SettingsManager::Sound());
-  _musicToggle->OverrideValue(SettingsManager::Sound_Background());
   _vibrationToggle->OverrideValue(SettingsManager::Haptics());
   ScreenBase::Show();
 }
 
 void MenuSettingsPopup::ToggleSound(bool isOn) {
   SettingsManager::SetSound(isOn);
-  Click();
-}
-
-void MenuSettingsPopup::ToggleMusic(bool isOn) {
-  SettingsManager::SetSound_Background(isOn);
   Click();
 }
 

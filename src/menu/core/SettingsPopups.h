@@ -12,22 +12,18 @@ class UIToggle;
 
 namespace menu {
 
-/// The switches for sound, music and haptics. Each stores its setting before it clicks, so the player feels the new
-/// state.
+/// The switches for sound and haptics. Each stores its setting before it clicks, so the player feels the new state.
 class MenuSettingsPopup : public ScreenBase {
  public:
   void Show() override;
   void ToggleSound(bool isOn);
-  void ToggleMusic(bool isOn);
   void ToggleHaptics(bool isOn);
 
  private:
   Ref<UIToggle> _soundToggle;
-  Ref<UIToggle> _musicToggle;
   Ref<UIToggle> _vibrationToggle;
 
-  REFLECT(MenuSettingsPopup, ScreenBase, _soundToggle, _musicToggle, _vibrationToggle, ToggleSound, ToggleMusic,
-          ToggleHaptics)
+  REFLECT(MenuSettingsPopup, ScreenBase, _soundToggle, _vibrationToggle, ToggleSound, ToggleHaptics)
 };
 
 /// The longer settings popup, which adds rating, support and erasing the save.

@@ -127,18 +127,17 @@ TEST_F(SystemPopups, ASwitchIsStoredBeforeItIsFelt) {
   }
 }
 
-TEST_F(SystemPopups, TheHubsSettingsSilenceTheMusicAloneAndLeadToPrivacy) {
+TEST_F(SystemPopups, TheHubsSettingsKeepTheSoundOffAcrossARestartAndLeadToPrivacy) {
   game.Tap("Hub/Settings");
-  game.Tap("SettingsPopup/Music/Switch");
-  EXPECT_EQ(Mixer::Level("Volume_Background"), Mixer::kOff);
-  EXPECT_GT(Mixer::Level("Volume"), Mixer::kOff);
+  game.Tap("SettingsPopup/Sound/Switch");
+  EXPECT_EQ(Mixer::Level("Volume"), Mixer::kOff);
 
   game.Restart();
   game.EnterMenu();
-  EXPECT_EQ(Mixer::Level("Volume_Background"), Mixer::kOff);
+  EXPECT_EQ(Mixer::Level("Volume"), Mixer::kOff);
   game.Tap("Hub/Settings");
-  game.Tap("SettingsPopup/Music/Switch");
-  EXPECT_GT(Mixer::Level("Volume_Background"), Mixer::kOff);
+  game.Tap("SettingsPopup/Sound/Switch");
+  EXPECT_GT(Mixer::Level("Volume"), Mixer::kOff);
   game.Tap("SettingsPopup/Privacy");
   game.Until("the consent panel", [&] { return game.IsShown("ConsentPanel"); });
 }
