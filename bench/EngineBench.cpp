@@ -72,8 +72,8 @@ void Casts(benchmark::State& state) {
       object.Add<BoxCollider>().SetSize(2.f * Vec3{halfSize(), 1, halfSize()});
     }
   }
-  std::vector<Caster*> casters;
-  for (int i = 0; i < 150; ++i) casters.push_back(&GameObject::Create("Shot").Add<Caster>());
+  std::vector<Caster*> casters(150);
+  for (Caster*& caster : casters) caster = &GameObject::Create("Shot").Add<Caster>();
   MeasureFrames(state, sandbox, 0.02);
   double hits = 0;
   for (const Caster* caster : casters) hits += caster->hitCount;

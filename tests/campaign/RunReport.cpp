@@ -7,7 +7,7 @@
 #include "run/core/Player.h"
 #include "run/core/RunState.h"
 #include "run/core/Screens.h"
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 #include "support/Bot.h"
 
 namespace campaign {

@@ -112,6 +112,7 @@ std::vector<std::uint8_t> Quantize(const std::vector<Pixel>& pixels, int width) 
   }
 
   std::vector<std::uint8_t> bytes;
+  bytes.reserve(shadeAt.size() + palette.size() * sizeof(Pixel));
   for (const Shade* shade : shadeAt) bytes.push_back(shade->entry);
   for (const Pixel& entry : palette) bytes.insert(bytes.end(), entry.begin(), entry.end());
   return bytes;

@@ -15,8 +15,6 @@ class TweenJob final : public Job {
 
   Curve curve = Ease::OutQuad;
   float delay = 0;
-  int loops = 1;
-  bool isYoyo = false;
   bool isUnscaled = false;
   bool isPaused = false;
   std::function<void()> onComplete;
@@ -27,7 +25,7 @@ class TweenJob final : public Job {
     _elapsed += isUnscaled ? Time::UnscaledDelta() : Time::Delta();
     if (_elapsed < delay) return true;
 
-    const Playhead playhead(_elapsed - delay, _seconds, loops, isYoyo);
+    const Playhead playhead(_elapsed - delay, _seconds, 1, false);
     _apply(curve.Evaluate(playhead.progress));
     if (!playhead.isDone || IsOver()) return true;
     Cancel();
@@ -57,13 +55,6 @@ Tween Tween::SetDelay(float seconds) const {
   return Set([&](TweenJob& job) { job.delay = seconds; });
 }
 
-Tween Tween::SetLoops(int count, bool yoyo) const {
-  return Set([&](TweenJob& job) {
-    job.loops = count;
-    job.isYoyo = yoyo;
-  });
-}
-
 Tween Tween::UseUnscaledTime() const {
   return Set([](TweenJob& job) { job.isUnscaled = true; });
 }
@@ -71,8 +62,6 @@ Tween Tween::UseUnscaledTime() const {
 Tween Tween::OnComplete(std::function<void()> action) const {
   return Set([&](TweenJob& job) { job.onComplete = std::move(action); });
 }
-
-bool Tween::IsPlaying() const { return IsRunning() && !static_cast<TweenJob&>(*_job).isPaused; }
 
 void Tween::Pause() const {
   Set([](TweenJob& job) { job.isPaused = true; });

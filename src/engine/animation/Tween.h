@@ -20,13 +20,9 @@ class Tween {
 
   Tween SetEase(Curve curve) const;
   Tween SetDelay(float seconds) const;
-  /// Plays it `count` times in all; with `yoyo`, every second time backwards.
-  Tween SetLoops(int count, bool yoyo = false) const;
   Tween UseUnscaledTime() const;
   Tween OnComplete(std::function<void()> action) const;
 
-  /// Neither ended nor paused.
-  bool IsPlaying() const;
   bool IsRunning() const { return _job && !_job->IsOver(); }
   void Pause() const;
   void Resume() const;

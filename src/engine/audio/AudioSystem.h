@@ -22,12 +22,6 @@ class AudioSystem final : public System {
   static constexpr std::size_t kMostPlaybacks = 24;
   static constexpr std::size_t kMostOfOneSound = 4;
 
-  struct Record {
-    std::string_view name;
-    /// After the mixer: 0 is silent.
-    float gain;
-  };
-
   static AudioSystem& Shared() { return Runtime::Slot<AudioSystem>(); }
 
   AudioSystem();
@@ -40,15 +34,18 @@ class AudioSystem final : public System {
   void Stop(PlaybackId id);
   bool IsPlaying(PlaybackId id) const;
 
-  /// The latest sounds started (several hundred at least), oldest first.
-  const std::vector<Record>& History() const { return _history; }
-  void ClearHistory() { _history.clear(); }
-  /// How often the history has this sound, not counting silent plays.
+  /// How often this sound is among the last several hundred started, not counting silent plays.
   int TimesHeard(std::string_view name) const;
   /// The gain at which this sound is playing right now; 0 if it is not, or cannot be heard.
   float PresentGain(std::string_view name) const;
 
  private:
+  struct Record {
+    std::string_view name;
+    /// After the mixer: 0 is silent.
+    float gain;
+  };
+
   struct Playback {
     PlaybackId id;
     const Sound* sound;

@@ -40,11 +40,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
   return distance == 0 || distance <= maxStep ? to : from + (to - from) * (maxStep / distance);
 }
 
-float DeltaAngle(float from, float to) {
-  const float turn = Repeat(to - from, 360);
-  return turn > 180 ? turn - 360 : turn;
-}
-
 bool Approximately(float a, float b) {
   return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
 }

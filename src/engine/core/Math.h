@@ -63,8 +63,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-/// The shortest signed turn between two angles.
-float DeltaAngle(float from, float to);
 bool Approximately(float a, float b);
 
 inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }

@@ -23,7 +23,6 @@ class Camera final : public Component {
   /// The view's width over its height.
   float Aspect() const;
   Color Background() const { return _background; }
-  void SetBackground(Color color) { _background = color; }
   /// Which depth pictures the scene has asked for, as flags. Drawing is sorted, not depth-tested, so it makes none.
   int DepthTextureMode() const { return _depthTextureMode; }
   void SetDepthTextureMode(int mode) { _depthTextureMode = mode; }

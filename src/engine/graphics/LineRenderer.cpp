@@ -14,8 +14,8 @@ void LineRenderer::Draw(DrawList& list, const Affine& view) const {
   if (PointCount() < 2) return;
   Ribbon ribbon(list, view, _sprite, {.isAdditive = _isAdditive});
   for (int i = 0; i < PointCount(); ++i) {
-    const Vec3 point = _isLocal ? Owner().DrawnPose().TransformPoint(_points[i]) : _points[i];
-    ribbon.Add({Camera::Flatten(point), _width, _color, static_cast<float>(i) / static_cast<float>(PointCount() - 1)});
+    const float along = static_cast<float>(i) / static_cast<float>(PointCount() - 1);
+    ribbon.Add({Camera::Flatten(_points[i]), _width, _color, along});
   }
   ribbon.End();
 }

@@ -31,16 +31,15 @@ class LineRenderer final : public Renderer, public IFadeable {
  private:
   void Draw(DrawList& list, const Affine& view) const override;
 
-  /// World points, unless `_isLocal`.
+  /// In the world, wherever the object is.
   std::vector<Vec3> _points;
-  bool _isLocal = false;
   float _width = 0.1f;
   Color _color;
   /// Null for a plain band.
   const Sprite* _sprite = nullptr;
   bool _isAdditive = false;
 
-  REFLECT(LineRenderer, Renderer, _points, _isLocal, _width, _color, _sprite, _isAdditive, SetWidth, SetColor)
+  REFLECT(LineRenderer, Renderer, _points, _width, _color, _sprite, _isAdditive, SetWidth, SetColor)
 };
 
 }  // namespace engine

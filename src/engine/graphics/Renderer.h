@@ -26,7 +26,6 @@ class Renderer : public Component {
   void SetLayer(SortingLayer layer) { _sortingLayer = layer; }
   /// Higher is in front; within a 16-bit range.
   int Order() const { return _order; }
-  void SetOrder(int order) { _order = order; }
 
  protected:
   explicit Renderer(SortingLayer layer = SortingLayer::Things) : _sortingLayer(layer) {}

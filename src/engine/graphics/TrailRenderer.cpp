@@ -37,8 +37,7 @@ void TrailRenderer::Draw(DrawList& list, const Affine& view) const {
     if (!mark.isJoined) ribbon.End();
     const auto age = static_cast<float>(Time::Now() - mark.time);
     const float left = Clamp01(1 - age / _time);
-    ribbon.Add({mark.point + Camera::Flatten(_drift) * age, _width * Lerp(_taper, 1.0f, left),
-                _color.WithAlpha(_color.a * left), left});
+    ribbon.Add({mark.point + Camera::Flatten(_drift) * age, _width * left, _color.WithAlpha(_color.a * left), left});
   }
   ribbon.End();
 }

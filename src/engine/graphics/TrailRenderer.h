@@ -38,8 +38,6 @@ class TrailRenderer final : public Renderer {
   /// Seconds of scaled time that the trail lasts.
   float _time = 0.2f;
   float _width = 0.1f;
-  /// The width at the tail, as a share of that at the head.
-  float _taper = 0;
   Color _color;
   const Sprite* _sprite = nullptr;
   bool _isAdditive = false;
@@ -50,8 +48,7 @@ class TrailRenderer final : public Renderer {
   std::vector<Mark> _marks;
   bool _wasEmitting = false;
 
-  REFLECT(TrailRenderer, Renderer, _time, _width, _taper, _color, _sprite, _isAdditive, _isEmitting, _drift,
-          SetEmitting, Clear)
+  REFLECT(TrailRenderer, Renderer, _time, _width, _color, _sprite, _isAdditive, _isEmitting, _drift, SetEmitting, Clear)
 };
 
 }  // namespace engine

@@ -29,11 +29,6 @@ void Collider::OnMoved() {
   if (_slot >= 0) Runtime::Slot<ColliderIndex>().MarkMoved(_slot);
 }
 
-void Collider::SetCenter(Vec3 center) {
-  _center = center;
-  OnMoved();
-}
-
 Shape SphereCollider::WorldShape() const {
   const Pose& pose = Owner().WorldPose();
   return Shape::Circle(Place(pose, _center), _radius * std::max(std::abs(pose.scale.x), std::abs(pose.scale.z)));

@@ -11,7 +11,6 @@ class Collider : public Component, private PoseWatcher {
   virtual Shape WorldShape() const = 0;
 
   Vec3 Center() const { return _center; }
-  void SetCenter(Vec3 center);
 
  protected:
   void OnMoved() final;

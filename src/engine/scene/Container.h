@@ -58,10 +58,6 @@ class Container final : public Object {
   T& Resolve() {
     return *static_cast<T*>(BindingOf(typeid(T)).GetOrThrow());
   }
-  template <class T>
-  T* TryResolve() {
-    return static_cast<T*>(BindingOf(typeid(T)).Get());
-  }
   Binding& BindingOf(const std::type_info& type);
 
   /// The top of the container's scene.

@@ -10,7 +10,6 @@ namespace engine {
 class Layout : public Component, public IContentSize {
  public:
   void SetAlignment(Vec2 point) { _align.point = point; }
-  void SetPadding(Insets padding) { _padding = padding; }
   virtual void Arrange(Rect area) = 0;
 
  protected:
@@ -34,9 +33,6 @@ class Layout : public Component, public IContentSize {
 /// share what is left. Across it, a child without a size of its own takes all there is.
 class StackLayout : public Layout {
  public:
-  float Spacing() const { return _spacing; }
-  void SetSpacing(float spacing) { _spacing = spacing; }
-
   float NaturalWidth() const override;
   float NaturalHeight(float width) const override;
   void Arrange(Rect area) override;
@@ -74,10 +70,6 @@ class ColumnLayout final : public StackLayout {
 class GridLayout final : public Layout {
  public:
   GridLayout() : Layout({0.5f, 1}) {}
-
-  Vec2 CellSize() const { return _cellSize; }
-  void SetCellSize(Vec2 size) { _cellSize = size; }
-  void SetColumns(int columns) { _columns = columns; }
 
   float NaturalWidth() const override;
   float NaturalHeight(float width) const override;

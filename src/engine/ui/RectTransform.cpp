@@ -41,11 +41,6 @@ const RectTransform::Parts& RectTransform::Beside() const {
   return _parts;
 }
 
-Vec2 RectTransform::PositionInParent() const {
-  Settle(Owner());
-  return Owner().Origin() + AnchoredPosition();
-}
-
 Rect RectTransform::LocalRect() const { return Settle(Owner())->_rect; }
 
 void RectTransform::SetSize(Vec2 size) {

@@ -41,8 +41,6 @@ class RectTransform final : public Component {
   /// The object's local position: its offset from where the anchors or the layout put it.
   Vec2 AnchoredPosition() const { return Owner().LocalPosition(); }
   void SetAnchoredPosition(Vec2 position) { Owner().SetLocalPosition(Vec3(position, 0)); }
-  /// Where the pivot lies, counted from the parent's pivot.
-  Vec2 PositionInParent() const;
 
   /// Counted from the pivot.
   Rect LocalRect() const;
@@ -66,7 +64,6 @@ class RectTransform final : public Component {
   const Insets& Margin() const { return _margin; }
   void SetMargin(Insets margin) { _margin = margin; }
   /// Its share of the room that is left over in a row or column.
-  float Flex() const { return _flex; }
   void SetFlex(float flex) { _flex = flex; }
 
   /// A canvas's world space is the screen, so these are in screen points, as `Owner().Position()` is.

@@ -17,7 +17,6 @@ class ScrollView final : public Component, public IDragHandler, public IBranchLo
 
   RectTransform& Content() const { return *_content; }
   bool IsHorizontal() const { return _horizontal; }
-  bool IsDragging() const { return _isDragging; }
 
   /// 0 at the left or the bottom, 1 at the right or the top; beyond those while it is stretched.
   float NormalizedPosition() const;

@@ -8,7 +8,6 @@ REGISTER(Slider)
 
 void Slider::SetValue(float value) {
   if (std::isnan(value)) value = _minValue;
-  if (_wholeNumbers) value = static_cast<float>(RoundToInt(value));
   value = Clamp(value, _minValue, _maxValue);
   const bool isChange = std::exchange(_value, value) != value;
 
@@ -20,11 +19,6 @@ void Slider::SetValue(float value) {
     _handle->SetPivot(Vec2(0.5f));
   }
   if (isChange) ValueChanged(value);
-}
-
-void Slider::SetMinValue(float value) {
-  _minValue = value;
-  SetValue(_value);
 }
 
 void Slider::SetMaxValue(float value) {

@@ -17,7 +17,6 @@ class Slider final : public Component, public IPointerHandler, public IDragHandl
   void SetValue(float value);
   float MinValue() const { return _minValue; }
   float MaxValue() const { return _maxValue; }
-  void SetMinValue(float value);
   void SetMaxValue(float value);
   float NormalizedValue() const { return InverseLerp(_minValue, _maxValue, _value); }
   void SetNormalizedValue(float share) { SetValue(Lerp(_minValue, _maxValue, share)); }
@@ -35,7 +34,6 @@ class Slider final : public Component, public IPointerHandler, public IDragHandl
   float _value = 0;
   float _minValue = 0;
   float _maxValue = 1;
-  bool _wholeNumbers = false;
   /// Left to right, or else bottom to top; reversed, the other way.
   bool _vertical = false;
   bool _reversed = false;
@@ -43,8 +41,8 @@ class Slider final : public Component, public IPointerHandler, public IDragHandl
   Ref<RectTransform> _fill;
   Ref<RectTransform> _handle;
 
-  REFLECT(Slider, Component, ValueChanged, _value, _minValue, _maxValue, _wholeNumbers, _vertical, _reversed,
-          _interactable, _fill, _handle, SetValue)
+  REFLECT(Slider, Component, ValueChanged, _value, _minValue, _maxValue, _vertical, _reversed, _interactable, _fill,
+          _handle, SetValue)
 };
 
 }  // namespace engine

@@ -12,10 +12,6 @@ void Text::SetText(std::string_view text) {
   Forget();
 }
 
-void Text::SetFontSize(float size) {
-  if (std::exchange(_size, size) != size) Forget();
-}
-
 void Text::Forget() { _known.natural = _known.wrapped = _known.box = Vec2(-1); }
 
 TextStyle Text::Style() const {

@@ -17,7 +17,6 @@ class Text final : public Graphic, public IContentSize {
   const std::string& Value() const { return _text; }
   void SetText(std::string_view text);
   float FontSize() const { return _size; }
-  void SetFontSize(float size);
 
   /// The text as it is set in that rectangle.
   const TextLayout& LaidOutIn(Vec2 box) const;

@@ -18,7 +18,6 @@ class TextField final : public Component, public IPointerHandler {
 
   const std::string& Value() const { return _text; }
   void SetText(std::string text);
-  bool IsFocused() const { return _isFocused; }
   void Focus() { SetFocused(IsActiveAndEnabled()); }
 
   void OnPointerClick(const PointerEvent&) override { Focus(); }

@@ -2,7 +2,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "menu/core/AudioEffects.h"
-#include "menu/hub/Copies.h"
+#include "menu/core/Copies.h"
 #include "progress/gear/GearData.h"
 
 namespace menu {
@@ -56,6 +56,7 @@ std::vector<int> GearListScreen::Listed(const std::vector<GearInfo>& pieces) con
   }
   std::sort(ranked.begin(), ranked.end());
   std::vector<int> indexes;
+  indexes.reserve(ranked.size());
   for (const auto& entry : ranked) indexes.push_back(std::get<int>(entry));
   return indexes;
 }

@@ -1,7 +1,7 @@
 #include "menu/gear/GearPopups.h"
 
 #include "foundation/helpers/TextHelpers.h"
-#include "menu/hub/Copies.h"
+#include "menu/core/Copies.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/gear/GearData.h"
 #include "progress/gear/PlayerParametersData.h"

@@ -1,7 +1,7 @@
 #include "menu/gear/GearSlotUI.h"
 
 #include "foundation/helpers/TextHelpers.h"
-#include "menu/hub/Copies.h"
+#include "menu/core/Copies.h"
 #include "progress/gear/GearData.h"
 
 namespace menu {

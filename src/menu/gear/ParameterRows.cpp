@@ -1,13 +1,13 @@
 #include "menu/gear/ParameterRows.h"
 
-#include "menu/hub/Copies.h"
+#include "menu/core/Copies.h"
 #include "progress/gear/PlayerParametersData.h"
 
 namespace menu {
 
 ParameterRow ParameterRow::Add(const GameObject& rowTemplate, const Sprite* sprite) {
   GameObject& copy = AddCopy(rowTemplate);
-  const ParameterRow row{&copy, copy.Child(0).Get<Image>(), copy.GetInChildren<Text>()};
+  ParameterRow row{&copy, copy.Child(0).Get<Image>(), copy.GetInChildren<Text>()};
   row.icon->SetSprite(sprite);
   return row;
 }

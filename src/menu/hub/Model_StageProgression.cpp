@@ -4,7 +4,7 @@
 
 #include "engine/ui/Ui.h"
 #include "menu/core/AudioEffects.h"
-#include "menu/hub/Copies.h"
+#include "menu/core/Copies.h"
 #include "menu/hub/MilestoneProgressionUI.h"
 #include "menu/hub/Popup_Reward.h"
 #include "menu/hub/StageList.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Ui.h"
 #include "foundation/helpers/ResourceHandler.h"
 #include "foundation/helpers/TextHelpers.h"
-#include "menu/hub/Copies.h"
+#include "menu/core/Copies.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/gear/ItemData.h"
 #include "progress/rewards/IconsData.h"

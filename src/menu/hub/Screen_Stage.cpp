@@ -4,8 +4,8 @@
 #include "engine/ui/Ui.h"
 #include "foundation/helpers/BetterTimer.h"
 #include "menu/core/AudioEffects.h"
+#include "menu/core/Copies.h"
 #include "menu/core/ScreensReferenceManager.h"
-#include "menu/hub/Copies.h"
 #include "menu/hub/StageList.h"
 #include "progress/gamedata/GameData.h"
 

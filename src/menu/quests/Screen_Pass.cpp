@@ -7,11 +7,11 @@
 #include "foundation/helpers/ResourceHandler.h"
 #include "foundation/helpers/TextHelpers.h"
 #include "menu/core/AudioEffects.h"
+#include "menu/core/Copies.h"
+#include "menu/core/Countdown.h"
 #include "menu/core/IMainMenu.h"
-#include "menu/hub/Copies.h"
 #include "menu/hub/Popup_Reward.h"
 #include "menu/hub/RewardRows.h"
-#include "menu/rewards/Countdown.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/rewards/PassSettings.h"
 

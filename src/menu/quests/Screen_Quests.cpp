@@ -7,13 +7,13 @@
 #include "foundation/helpers/ResourceHandler.h"
 #include "foundation/helpers/TextHelpers.h"
 #include "menu/core/AudioEffects.h"
+#include "menu/core/Copies.h"
+#include "menu/core/Countdown.h"
 #include "menu/core/IMainMenu.h"
-#include "menu/hub/Copies.h"
 #include "menu/hub/MilestoneProgressionUI.h"
 #include "menu/hub/Popup_Reward.h"
 #include "menu/quests/QuestItemUi.h"
 #include "menu/quests/QuestPeriod.h"
-#include "menu/rewards/Countdown.h"
 
 namespace menu {
 namespace {

@@ -1,7 +1,7 @@
 #include <limits>
 
 #include "foundation/helpers/TextHelpers.h"
-#include "menu/hub/Copies.h"
+#include "menu/core/Copies.h"
 #include "menu/skills/Screen_SkillTree.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/gear/PlayerParametersData.h"

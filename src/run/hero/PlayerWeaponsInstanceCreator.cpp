@@ -1,7 +1,7 @@
 #include "run/hero/PlayerWeaponsInstanceCreator.h"
 
 #include "progress/stages/SectionLayoutSO.h"
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 
 namespace run {
 

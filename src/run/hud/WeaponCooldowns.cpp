@@ -1,7 +1,7 @@
 #include "engine/ui/Ui.h"
 #include "foundation/app/HapticsManager.h"
+#include "run/core/Weapon.h"
 #include "run/hud/HeroWidget.h"
-#include "run/weapons/Weapon.h"
 
 namespace run {
 namespace {

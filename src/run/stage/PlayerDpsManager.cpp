@@ -6,7 +6,7 @@
 #include "run/core/IUpgradeManager.h"
 #include "run/core/Player.h"
 #include "run/core/Settings.h"
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 
 namespace run {
 namespace {

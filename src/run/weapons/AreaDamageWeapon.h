@@ -1,7 +1,7 @@
 #pragma once
 
+#include "run/core/Weapon.h"
 #include "run/weapons/TargetFinder.h"
-#include "run/weapons/Weapon.h"
 
 namespace run {
 

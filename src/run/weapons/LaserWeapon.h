@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 
 namespace engine {
 class LineRenderer;

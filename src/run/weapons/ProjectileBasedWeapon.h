@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 
 namespace run {
 

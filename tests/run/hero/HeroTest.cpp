@@ -3,7 +3,7 @@
 #include "progress/heroes/PlayerCharacterDataSO.h"
 #include "run/core/Player.h"
 #include "run/core/RunState.h"
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 #include "support/Bot.h"
 #include "support/Run.h"
 

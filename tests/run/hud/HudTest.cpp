@@ -6,9 +6,9 @@
 #include "run/core/IExperienceManager.h"
 #include "run/core/Player.h"
 #include "run/core/Screens.h"
+#include "run/core/Weapon.h"
 #include "run/hud/HudRun.h"
 #include "run/hud/MultiplicatorSliderUI.h"
-#include "run/weapons/Weapon.h"
 #include "support/AllocationCounter.h"
 #include "support/Sandbox.h"
 

@@ -2,8 +2,8 @@
 #include "run/core/IExperienceManager.h"
 #include "run/core/RunState.h"
 #include "run/core/Settings.h"
+#include "run/core/Weapon.h"
 #include "run/pickups/PickableItem.h"
-#include "run/weapons/Weapon.h"
 #include "support/Run.h"
 
 namespace run {

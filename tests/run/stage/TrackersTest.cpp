@@ -1,7 +1,7 @@
 #include "progress/gamedata/GameData.h"
 #include "run/core/IUpgradeManager.h"
 #include "run/core/RunState.h"
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 #include "support/Run.h"
 
 namespace run {

@@ -2,9 +2,9 @@
 #include "run/core/Player.h"
 #include "run/core/Pools.h"
 #include "run/core/Settings.h"
+#include "run/core/Weapon.h"
 #include "run/enemies/health/EnemyStackHealth.h"
 #include "run/projectiles/AreaDamage.h"
-#include "run/weapons/Weapon.h"
 #include "support/Run.h"
 
 namespace run {

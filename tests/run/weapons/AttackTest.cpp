@@ -2,10 +2,10 @@
 
 #include "engine/graphics/LineRenderer.h"
 #include "run/core/Damage.h"
+#include "run/core/Weapon.h"
 #include "run/projectiles/ProjectilesManager.h"
 #include "run/projectiles/ProjectilesPrefabSO.h"
 #include "run/weapons/FiringRange.h"
-#include "run/weapons/Weapon.h"
 
 namespace run {
 namespace {

@@ -1,4 +1,4 @@
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 
 #include "run/weapons/FiringRange.h"
 #include "run/weapons/JuiceManager.h"

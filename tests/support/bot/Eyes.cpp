@@ -2,11 +2,11 @@
 
 #include "engine/graphics/Camera.h"
 #include "run/core/TargetingHelper.h"
+#include "run/core/Weapon.h"
 #include "run/enemies/behaviours/DamageToPlayer.h"
 #include "run/enemies/gates/InteractableGate.h"
 #include "run/enemies/health/EnemyBaseHealth.h"
 #include "run/stage/special/Trampoline.h"
-#include "run/weapons/Weapon.h"
 
 namespace support::bot {
 

@@ -24,7 +24,8 @@ void AsteriskChildOrganizer::Apply() {
   if (_numberOfLines < 1) return;
   for (int k = _fillCenter ? -1 : 0; GameObject * child : Owner().Children()) {
     const float angle = _startAngle + 360.f / _numberOfLines * (k % _numberOfLines);
-    child->SetLocalPosition(k < 0 ? Vec3(0) : OnCircle(angle, _distanceBetweenObjects * (k / _numberOfLines + 1)));
+    const int ring = k / _numberOfLines + 1;
+    child->SetLocalPosition(k < 0 ? Vec3(0) : OnCircle(angle, _distanceBetweenObjects * ring));
     ++k;
   }
 }
@@ -122,7 +123,8 @@ void ManualPositionsOrganizer::SetAllZ(float value) {
 void PlusOrganizer::Apply() {
   const Vec3 arms[] = {kForward, -kForward, kRight, -kRight};
   for (int k = -1; GameObject * child : Owner().Children()) {
-    child->SetLocalPosition(k < 0 ? Vec3(0) : arms[k % 4] * (_spacing * (k / 4 + 1)));
+    const int ring = k / 4 + 1;
+    child->SetLocalPosition(k < 0 ? Vec3(0) : arms[k % 4] * (_spacing * ring));
     ++k;
   }
 }

@@ -1,8 +1,8 @@
 #include "run/enemies/gates/DamageableGateLayout.h"
 
 #include "engine/core/Random.h"
+#include "run/core/Weapon.h"
 #include "run/enemies/gates/DamageableInteractableGate.h"
-#include "run/weapons/Weapon.h"
 
 namespace run {
 namespace {

@@ -23,7 +23,7 @@ void PinataHealth::TakeDamage(int damage) {
 
 void PinataHealth::Disable() {
   Disabled();
-  EnemyBaseHealth::Disable();
+  EnemyNonStackHealth::Disable();
 }
 
 float PinataHealth::GetHealthRatio() const {

@@ -1,7 +1,7 @@
 #include "run/stage/trackers/GameplayQuestTracker.h"
 
 #include "progress/gamedata/GameData.h"
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 
 namespace run {
 

@@ -2,7 +2,7 @@
 
 #include "foundation/publisher/Marlinth.h"
 #include "progress/gamedata/GameData.h"
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 
 namespace run {
 

@@ -1,4 +1,4 @@
-#include "menu/rewards/Countdown.h"
+#include "menu/core/Countdown.h"
 
 #include "engine/ui/Text.h"
 #include "foundation/helpers/DateHelpers.h"

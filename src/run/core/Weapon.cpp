@@ -1,4 +1,4 @@
-#include "run/weapons/Weapon.h"
+#include "run/core/Weapon.h"
 
 namespace run {
 

@@ -1,4 +1,4 @@
-#include "menu/hub/Copies.h"
+#include "menu/core/Copies.h"
 
 namespace menu {
 
