@@ -15,6 +15,8 @@ CHECK_PACKAGES=(
   libclang-rt-dev llvm libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool chromium
 )
 
+TIDY_PACKAGES=("${CHECK_PACKAGES[@]}" clang-tidy)
+
 # Installs those of the given packages that are missing. A system without apt is told what is needed and left to try.
 install_packages() {
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
