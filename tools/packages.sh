@@ -17,6 +17,9 @@ CHECK_PACKAGES=(
 
 TIDY_PACKAGES=("${CHECK_PACKAGES[@]}" clang-tidy)
 
+# Wanted only to fetch the browser's driver, and installed only where there is no npm already.
+DRIVER_PACKAGES=(npm)
+
 # Installs those of the given packages that are missing. A system without apt is told what is needed and left to try.
 install_packages() {
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
