@@ -39,9 +39,13 @@ const Sound* AudioSystem::Load(std::string_view path) {
   std::optional<std::string> file = Runtime::Host().ReadAsset(std::string(path) + ".ogg");
   if (!file) return nullptr;
   Sound sound(std::string(path), std::move(*file));
-  if (sound.Seconds() > 0) return &_sounds.emplace(path, std::move(sound)).first->second;
-  Log::Error("{}.ogg is not a whole Ogg Vorbis file", path);
-  return nullptr;
+  if (sound.Seconds() <= 0) {
+    Log::Error("{}.ogg is not a whole Ogg Vorbis file", path);
+    return nullptr;
+  }
+  const Sound* loaded = &_sounds.emplace(path, std::move(sound)).first->second;
+  if (_renderer && !loaded->IsStreamed()) _unprepared.push_back(loaded);
+  return loaded;
 }
 
 PlaybackId AudioSystem::Play(const Sound& sound, const PlaybackSettings& settings) {
@@ -111,6 +115,10 @@ void AudioSystem::OnFrameEnd() {
   if (!_renderer) return;
   _renderer->SetPaused(IsPaused());
   for (const Playback& playback : _playbacks) _renderer->Adjust(playback.id, Resolve(playback.settings));
+  // One a frame: a scene's effects are ready about a second after it loads, before the fighting starts.
+  if (_unprepared.empty()) return;
+  _renderer->Prepare(*_unprepared.back());
+  _unprepared.pop_back();
 }
 
 }  // namespace engine

@@ -58,6 +58,7 @@ class AudioSystem final : public System {
   bool MakeRoomFor(const Sound& sound);
 
   std::map<std::string, Sound, std::less<>> _sounds;
+  std::vector<const Sound*> _unprepared;
   /// Oldest first.
   std::vector<Playback> _playbacks;
   std::vector<Record> _history;

@@ -19,7 +19,7 @@ class Sound {
   int SampleRate() const { return _sampleRate; }
   /// 0 for a file that is not whole.
   double Seconds() const { return _seconds; }
-  /// Long sounds are decoded as they play; short ones once, when first played.
+  /// Long sounds are decoded as they play; short ones once, soon after loading.
   bool IsStreamed() const { return _seconds > 5; }
 
  private:

@@ -20,6 +20,8 @@ class SoundRenderer final : public AudioFeed {
   explicit SoundRenderer(AudioOutput& output);
   ~SoundRenderer();
 
+  /// Decodes an effect now, so that the frame that first plays it need not.
+  void Prepare(const Sound& effect) { Decoded(effect); }
   void Start(PlaybackId id, const Sound& sound, VoiceSettings settings);
   void Adjust(PlaybackId id, VoiceSettings settings);
   void Stop(PlaybackId id);
