@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Roles.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,13 @@ bool ComesBefore(const GameObject& a, const GameObject& b) {
   return false;
 }
 
+/// Text fades with its branch but hardly darkens with it, so that the price on a dimmed button can still be read.
+Color TintFor(const Graphic& graphic, Color tint) {
+  if (tint.WithAlpha(1) == kWhite || !dynamic_cast<const Text*>(&graphic)) return tint;
+  const auto lighten = [](float channel) { return 0.75f + 0.25f * channel; };
+  return {lighten(tint.r), lighten(tint.g), lighten(tint.b), tint.a};
+}
+
 /// `squash` takes screen points to where the looks of the branch's ancestors show them.
 void DrawBranch(GameObject& object, DrawList& list, Color tint, Affine squash) {
   const RectTransform& rect = RectTransform::Of(object);
@@ -42,7 +50,7 @@ void DrawBranch(GameObject& object, DrawList& list, Color tint, Affine squash) {
 
   for (const Graphic* graphic : parts.graphics) {
     if (!graphic->IsEnabled()) continue;
-    graphic->Draw(list, squash * Affine::Of(object.WorldPose()), rect.LaidOutRect(), tint * graphic->Tint());
+    graphic->Draw(list, squash * Affine::Of(object.WorldPose()), rect.LaidOutRect(), TintFor(*graphic, tint) * graphic->Tint());
   }
   if (clips) {
     const Rect window = rect.LaidOutScreenRect();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/ui/Ui.h"
 #include "progress/stages/LevelLayoutSO.h"
 #include "run/core/GameClockListener.h"
@@ -13,10 +15,11 @@ class ProgressionSlider final : public GameClockListener {
   void OnStart() override {
     FindShownSections();
     const auto sections = static_cast<float>(_relevantSectionsIndex.size());
-    _rect->SetWidth(_sectionHeight * sections);
+    const float sectionLength = std::min(_sectionHeight, _maxLength / std::max(sections, 1.0f));
+    _rect->SetWidth(sectionLength * sections);
     for (int i = 0; i < Count(_milestones); ++i) {
       _milestones[i]->Owner().SetActive(i < Count(_relevantSectionsIndex));
-      _milestones[i]->SetAnchoredPosition({_sectionHeight * static_cast<float>(i + 1), 0});
+      _milestones[i]->SetAnchoredPosition({sectionLength * static_cast<float>(i + 1), 0});
     }
     _slider->SetMaxValue(_sliderAmountPerSection * sections);
     _slider->SetValue(0);
@@ -58,6 +61,8 @@ class ProgressionSlider final : public GameClockListener {
 
   /// The length of one section along the bar.
   float _sectionHeight = 300;
+  /// The sections of a stage that would outgrow this share it.
+  float _maxLength = std::numeric_limits<float>::max();
   float _sliderAmountPerSection = 100;
   Ref<Slider> _slider;
   std::vector<Ref<RectTransform>> _milestones;
@@ -69,7 +74,7 @@ class ProgressionSlider final : public GameClockListener {
   std::vector<int> _relevantSectionsIndex;
   int _currentSliderSection = 0;
 
-  REFLECT(ProgressionSlider, GameClockListener, _sectionHeight, _sliderAmountPerSection, _slider, _milestones, _rect,
+  REFLECT(ProgressionSlider, GameClockListener, _sectionHeight, _maxLength, _sliderAmountPerSection, _slider, _milestones, _rect,
           _settingsManager, _sectionManager, _eventManager)
 };
 

@@ -69,7 +69,7 @@ TEST_F(GearScreens, TheBagIsSortedFilteredAndMarked) {
   Gear().Show({});
   EXPECT_TRUE(game.IsShown("GearScreen/Bag/Hint"));
   EXPECT_FALSE(Gear().CanLevel());
-  Picture("gear-fresh");
+  Picture("gear_fresh");
 
   Wear(Star());
   Own({Ruby(), Ruby(0, 5), Boots()});
@@ -113,7 +113,7 @@ TEST_F(GearScreens, LevelsAreBoughtAndRefundedToTheCoin) {
   game.Tap("GearPopup/LevelUp");
   EXPECT_EQ(game.TextOf("GearPopup/Price"), "150/60");
   EXPECT_EQ(game.TextOf("GearPopup/Attributes"), "34 <color=green>(+28)</color>");
-  Picture("gear-popup");
+  Picture("gear_popup");
   game.Tap("GearPopup/MaxLevel");
   game.Tap("GearPopup/LevelUp");
   EXPECT_EQ(Coins(), 18);
@@ -122,7 +122,7 @@ TEST_F(GearScreens, LevelsAreBoughtAndRefundedToTheCoin) {
 
   game.Tap("GearPopup/Downgrade");
   EXPECT_EQ(game.TextOf("GearDowngradePopup/Refund"), "182");
-  Picture("gear-downgrade");
+  Picture("gear_downgrade");
   game.Tap("GearDowngradePopup/Confirm");
   EXPECT_EQ(Coins(), 200);
   EXPECT_EQ(GearStore::ReadBag(), (Pieces{Boots(), Ruby(2)}));
@@ -158,7 +158,7 @@ TEST_F(GearScreens, AWornPieceStopsAtItsTopLevel) {
   EXPECT_EQ(Coins(), 5000 - 179 - 214);
   EXPECT_EQ(game.TextOf("GearPopup/Price"), "MAX");
   EXPECT_FALSE(Gear().CanLevel());
-  Picture("gear-popup-max");
+  Picture("gear_popup_max");
 }
 
 TEST_F(GearScreens, FusingStoresTheResultAndRefundsThePartners) {
@@ -180,7 +180,7 @@ TEST_F(GearScreens, FusingStoresTheResultAndRefundsThePartners) {
   EXPECT_EQ(GearStore::ReadBag(), (Pieces{Boots(), Ruby(1), Ruby(1, 5)}));
   EXPECT_EQ(Coins(), 110);
   EXPECT_FALSE(Fuse().CanFuse());
-  Picture("fuse-reward");
+  Picture("fuse_reward");
 }
 
 TEST_F(GearScreens, AWornPieceIsFusedInItsSlotAndTheLastStarNeedsTheSameItem) {
@@ -195,7 +195,7 @@ TEST_F(GearScreens, AWornPieceIsFusedInItsSlotAndTheLastStarNeedsTheSameItem) {
   TapEntry(Ruby(5, 7));
   EXPECT_EQ(Listed("Disabled"), (Pieces{Star(5), Boots(15)}));
   TapEntry(Ruby(5));
-  Picture("fuse-ready");
+  Picture("fuse_ready");
   game.Tap("FuseScreen/Fuse");
   EXPECT_EQ(WornRing(), Ruby(6, 7));
   EXPECT_EQ(GearStore::ReadBag(), (Pieces{Star(5), Boots(15)}));
@@ -246,7 +246,7 @@ TEST_F(GearScreens, AFullBagScrollsToItsLastPiece) {
   Picture("fuse");
   TapEntry(Star(1));
   TapEntry(Ruby(1));
-  Picture("fuse-picking");
+  Picture("fuse_picking");
   EXPECT_NEAR(game.Find<Slider>("FuseScreen/Three/Bar").Value(), 0.67f, 0.005f);
 }
 

@@ -41,7 +41,7 @@ TEST_F(LevelGatedTree, SkillsAreBoughtInOrderAsFarAsThePlayersLevel) {
   Tree().Show();
   EXPECT_EQ(Count(Items("Levels")), 11);
   EXPECT_FALSE(Tree().CanLevel());
-  Picture("talents-fresh");
+  Picture("talents_fresh");
   EXPECT_FALSE(Offers("Skills", 1));
   ASSERT_TRUE(Offers("Skills", 0));
   game.Tap("InfoPopup_Button_Buy");
@@ -67,7 +67,7 @@ TEST_F(LevelGatedTree, SkillsAreBoughtInOrderAsFarAsThePlayersLevel) {
   EXPECT_EQ(Bought(), (std::vector<std::string>{"0_0", "0_1", "0"}));
   EXPECT_TRUE(Offers("Skills", 2));
   EXPECT_FLOAT_EQ(Fill("Skills"), (180 * 2 + 50) / (90 + 230.f * Count(Items("Skills"))));
-  Picture("talents-popup");
+  Picture("talents_popup");
 }
 
 TEST_F(LevelGatedTree, ATouchBesideThePopupGoesToAnotherItemOrClosesIt) {

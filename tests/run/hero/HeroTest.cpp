@@ -31,7 +31,7 @@ TEST(Hero, EachOneCarriesTheWeaponsThatTheMenuShows) {
     run.Run(1);
     run.Move({0.7f, 0.3f});
     run.Step(5);
-    run.Picture(fmt::format("hero-{}", kind.name));
+    run.Picture(fmt::format("hero_{}", kind.name));
   }
 }
 
@@ -81,7 +81,7 @@ TEST(Hero, CatchesUpAfterAPauseAndPassesObstaclesOnlyInAStarRush) {
   GameClock::Resume();
   run.Run(0.5);
   EXPECT_GT(HeroPosition(run).x, 1.7f);
-  run.Picture("hero-star-rush");
+  run.Picture("hero_star_rush");
 }
 
 TEST(Hero, SwipingIntoTheSideOfAnObstacleSlidesAlongItUnhurt) {
@@ -137,7 +137,7 @@ TEST(Hero, IsSafeForASecondAfterAHitAndDiesOnce) {
   health.IncreaseMaxHealth(2);
   health.TakeDamage(1);
   run.Step(2);
-  run.Picture("hero-hurt");
+  run.Picture("hero_hurt");
   run.RunGameTime(0.5f);
   health.TakeDamage(1);
   EXPECT_EQ(health.CurrentHealth(), 4);

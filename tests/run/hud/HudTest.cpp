@@ -185,7 +185,9 @@ TEST(Hud, TheProgressBarCountsOnlyTheSectionsThatShowIt) {
   EXPECT_EQ(bar.MaxValue(), 300);
   EXPECT_TRUE(game.IsShown("Mark3"));
   EXPECT_FALSE(game.IsShown("Mark4"));
-  EXPECT_EQ(game.Find("Mark3").LocalPosition().x, RectTransform::Of(bar.Owner()).Width());
+  EXPECT_FLOAT_EQ(game.Find("Mark3").LocalPosition().x, RectTransform::Of(bar.Owner()).Width());
+  EXPECT_LT(RectTransform::Of(bar.Owner()).ScreenRect().Max().x,
+            RectTransform::Of(game.Find("Top/Coins")).ScreenCenter().x);
 
   game.Start();
   for (const int started : {2, 3}) {

@@ -57,7 +57,7 @@ TEST(EndScreen, AWinIsCreditedReportedAndThereAfterARestart) {
   Ending run(0);
   run.Win();
   run.Run(3);
-  run.Picture("win-first");
+  run.Picture("win_first");
   EXPECT_EQ(run.TextOf("WinScreen/Coins/Amount"), "120");
   EXPECT_FALSE(run.IsShown("WinScreen/Multiply"));
   EXPECT_EQ(CardsEver(WeaponType::Rocket), 7);

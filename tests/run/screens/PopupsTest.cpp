@@ -94,7 +94,7 @@ TEST(SpeedBoost, ItIsOfferedOnceAndThenSwitchedByTheButton) {
   Popups run;
   run.Tap("Hud/Speed");
   run.Run(0.4);
-  run.Picture("speed-boost");
+  run.Picture("speed_boost");
   run.Back();
   EXPECT_FALSE(GameData::IsGameBoostPurchased());
 

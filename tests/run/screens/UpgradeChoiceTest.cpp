@@ -45,7 +45,7 @@ struct Choice : support::Run {
 TEST(UpgradeChoice, ALevelUpPausesTheRunForOneCard) {
   Choice run;
   run.LevelUp();
-  run.Picture("upgrade-choice");
+  run.Picture("upgrade_choice");
   EXPECT_TRUE(GameClock::IsPaused());
   EXPECT_EQ(run.TextOf("UpgradeScreen/Title"), "LEVEL UP!");
   EXPECT_FALSE(run.IsShown("TakeAll"));
@@ -55,7 +55,7 @@ TEST(UpgradeChoice, ALevelUpPausesTheRunForOneCard) {
   run.Tap("Card2");
   run.Tap("Card1");
   run.Run(0.4);
-  run.Picture("upgrade-chosen");
+  run.Picture("upgrade_chosen");
   run.UntilClosed();
   EXPECT_EQ(run.Taken(), 1);
   EXPECT_EQ(run.Service<IUpgradeManager>().GetUpgradeAmount(offer), 1);
@@ -75,7 +75,7 @@ TEST(UpgradeChoice, VideosBuyAPowerfulCardOrAllOfThem) {
   Choice run(3);
   run.OfferVideos();
   run.LevelUp();
-  run.Picture("upgrade-videos");
+  run.Picture("upgrade_videos");
   run.Tap(run.Card(true));
   run.SkipVideo();
   run.Tap("TakeAll");
@@ -142,7 +142,7 @@ TEST(UpgradeChoice, CardsThatWereNotDealtAreHiddenAndNotClaimed) {
 
   GameData::SetNew_UnlockedWeaponToPick("weapon.Rocket");
   run.LevelUp();
-  run.Picture("upgrade-lone-card");
+  run.Picture("upgrade_lone_card");
   EXPECT_TRUE(run.IsShown("Card1"));
   EXPECT_FALSE(run.IsShown("Card2") || run.IsShown("Card3"));
   run.Tap("TakeAll");

@@ -23,7 +23,7 @@ TEST(SpecialSections, AStackRushIsWonByHoldingTheStacksOff) {
   run.Raise(FrenzyStart);
   bot.PlayUntil("the thick of it", [] { return GameClock::CurrentGameTime() > 9; });
   run.Raise(FrenzyStart);
-  run.Picture("section-stack-rush");
+  run.Picture("section_stack_rush");
   bot.PlayUntil(
       "the next section", [&] { return run.CountOf(SectionEnded) == 1; }, 40);
   EXPECT_EQ(run.CountOf(StackRushStarted), 1);
@@ -63,7 +63,7 @@ TEST(SpecialSections, TheSlingshotThrowsOnceAndHandsTheHeroBack) {
   run.Move({0.1f, 0.3f});
   run.Run(0.2);
   EXPECT_NEAR(HeroPosition(run).x, -0.8f, 0.001f);
-  run.Picture("section-slingshot");
+  run.Picture("section_slingshot");
 
   run.Lift();
   run.Until(
@@ -106,7 +106,7 @@ TEST(SpecialSections, TrampolinesCarryTheHeroOverTheFences) {
   support::Bot bot(run);
   bot.PlayUntil(
       "the top of a jump", [&] { return run.Find("Square/Figure").Position().y > 1.45f; }, 15);
-  run.Picture("section-trampoline");
+  run.Picture("section_trampoline");
   bot.PlayUntil(
       "the next section", [&] { return run.CountOf(SectionEnded) == 1; }, 60);
   EXPECT_EQ(run.CountOf(PlayerTakenDamage), 0);

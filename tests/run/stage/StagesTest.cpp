@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "campaign/TypicalPlayer.h"
 #include "progress/stages/LevelLayoutSO.h"
 #include "run/core/GameClock.h"
 #include "run/core/Player.h"
@@ -15,7 +16,7 @@ using enum GameEventType;
 TEST(AuthoredStages, TheFirstThreeWalkThroughTheirEventsToAWin) {
   for (const int stage : {0, 1, 2}) {
     SCOPED_TRACE(stage);
-    support::Run game({.stage = stage});
+    support::Run game(campaign::TypicalRun(stage + 1, 1));
     game.Service<IPlayerHealth>().DisableDeath();
     support::Bot bot(game);
     const auto& sections = game.Service<ISectionManager>();

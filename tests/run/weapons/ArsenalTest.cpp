@@ -123,11 +123,11 @@ TEST_P(Arsenal, HurtsEnemiesAboutAsFastAsItsDataSays) {
   support::Run& game = practice.game;
   practice.UntilAttack();
   game.RunGameTime(trial.pictureTime);
-  game.Picture(fmt::format("weapon-{}", EnumName(trial.weapon)));
+  game.Picture(fmt::format("weapon_{}", EnumName(trial.weapon)));
   if (trial.zone != None) {
     game.Until("its zone", [] { return Scenes::FindComponent<AreaDamage>() != nullptr; });
     game.Step(2);
-    game.Picture(fmt::format("weapon-{}", EnumName(trial.zone)));
+    game.Picture(fmt::format("weapon_{}", EnumName(trial.zone)));
   }
   const float estimate = WeaponDataSO::NaiveGetWeaponData(trial.weapon)->BaseDps();
   EXPECT_NEAR(practice.MeasureDps(trial.seconds) / estimate, 1, 0.3);
@@ -150,7 +150,7 @@ TEST_P(Arsenal, WithLevelsAndEveryUpgradeKeepsUpWithTheEstimate) {
   }
   practice.UntilAttack();
   game.RunGameTime(trial.pictureTime);
-  game.Picture(fmt::format("upgraded-{}", EnumName(trial.weapon)));
+  game.Picture(fmt::format("upgraded_{}", EnumName(trial.weapon)));
   const float share = practice.MeasureDps(trial.seconds / 2) / estimate;
   EXPECT_GT(share, 0.9f) << "enemies would outgrow it";
   EXPECT_LT(share, 1.8f);
