@@ -186,8 +186,7 @@ TEST(Hud, TheProgressBarCountsOnlyTheSectionsThatShowIt) {
   EXPECT_TRUE(game.IsShown("Mark3"));
   EXPECT_FALSE(game.IsShown("Mark4"));
   EXPECT_FLOAT_EQ(game.Find("Mark3").LocalPosition().x, RectTransform::Of(bar.Owner()).Width());
-  EXPECT_LT(RectTransform::Of(bar.Owner()).ScreenRect().Max().x,
-            RectTransform::Of(game.Find("Top/Coins")).ScreenCenter().x);
+  EXPECT_FLOAT_EQ(RectTransform::Of(bar.Owner()).Width(), 290) << "however many sections share it";
 
   game.Start();
   for (const int started : {2, 3}) {
