@@ -13,6 +13,7 @@ WEB_PACKAGES=("${PLAY_PACKAGES[@]}" emscripten nodejs)
 CHECK_PACKAGES=(
   "${WEB_PACKAGES[@]}"
   libclang-rt-dev llvm libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool chromium
+  util-linux
 )
 
 TIDY_PACKAGES=("${CHECK_PACKAGES[@]}" clang-tidy)

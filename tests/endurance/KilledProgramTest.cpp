@@ -32,10 +32,12 @@ class DoomedProgram {
   explicit DoomedProgram(const fs::path& folder) {
     inotify_add_watch(_changes.Number(), folder.c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO);
     const std::string program = Program();
-    const char* arguments[] = {program.c_str(), "--save-dir", folder.c_str(), "--size", "100x200", nullptr};
+    // It must not outlive a test that crashes.
+    const char* arguments[] = {"setpriv",      "--pdeathsig=KILL", program.c_str(), "--save-dir",
+                               folder.c_str(), "--size",           "100x200",       nullptr};
     const char* environment[] = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", nullptr};
-    if (posix_spawn(&_process, arguments[0], nullptr, nullptr, const_cast<char**>(arguments),
-                    const_cast<char**>(environment)) != 0) {
+    if (posix_spawnp(&_process, arguments[0], nullptr, nullptr, const_cast<char**>(arguments),
+                     const_cast<char**>(environment)) != 0) {
       throw std::runtime_error("cannot start " + program);
     }
   }
@@ -47,15 +49,18 @@ class DoomedProgram {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
   }
 
-  /// Returns as soon as a file of the save is created, written to or renamed. The limit only ends a hang.
-  void AwaitChange() const {
-    constexpr int kLimitMilliseconds = 180'000;
-    for (pollfd watch{_changes.Number(), POLLIN}; poll(&watch, 1, kLimitMilliseconds) > 0;) {
+  /// Waits until files of the save have been created, written to or renamed that many times. False if that stops first.
+  bool AwaitChanges(int count, int quietSeconds) const {
+    for (pollfd watch{_changes.Number(), POLLIN}; count > 0 && poll(&watch, 1, quietSeconds * 1000) > 0;) {
       alignas(inotify_event) char buffer[4096];
       const long size = read(_changes.Number(), buffer, sizeof buffer);
-      if (std::string_view(buffer, std::max(size, 0L)).find("save.") != std::string_view::npos) return;
+      for (long at = 0; at < size;) {
+        const auto& event = *reinterpret_cast<const inotify_event*>(buffer + at);
+        count -= event.len > 0 && std::string_view(event.name).starts_with("save.");
+        at += static_cast<long>(sizeof event + event.len);
+      }
     }
-    throw std::runtime_error("the program never saved");
+    return count <= 0;
   }
 
  private:
@@ -72,7 +77,7 @@ TEST(Endurance, TheProgramKilledWhileItSavesLeavesAWholeSave) {
   // Bulk, so that a write lasts long enough to be hit.
   planted["Ballast"] = std::string(1 << 17, 'x');
 
-  int drafts = 0;
+  std::array<int, 3> killsByFilesRenewed{};
   ForSeeds(Effort(2, 200), [&](std::uint64_t seed) {
     // Drafts that earlier kills have left stay where they are.
     for (const char* name : {SaveFiles::kSave, SaveFiles::kLastGood})
@@ -80,18 +85,24 @@ TEST(Endurance, TheProgramKilledWhileItSavesLeavesAWholeSave) {
     {
       Random random(seed);
       const DoomedProgram program(folder);
-      program.AwaitChange();
-      usleep(random.Range(0, 1 << random.Range(0, 17)));
+      // The limit only ends a hang. Each of the two files then takes up to three changes.
+      ASSERT_TRUE(program.AwaitChanges(1, 180)) << "the program never saved";
+      program.AwaitChanges(random.Range(0, 5), 1);
+      usleep(random.Range(0, 1 << random.Range(0, 14)));
     }
+    int renewed = 0;
     for (const char* name : {SaveFiles::kSave, SaveFiles::kLastGood}) {
       const SavedValues found = ReadSaveText(platform::AssetFolder(folder).Read(name).value(), name);
       for (const char* key : {"Game::Stage::Current", "Game::Player::Name", "Ballast"}) {
         EXPECT_TRUE(found.at(key) == planted.at(key)) << key << " in " << name;
       }
-      drafts += fs::exists(folder / fmt::format("{}.new", name));
+      renewed += found.contains(kWrittenAtLaunch);
     }
+    ++killsByFilesRenewed[renewed];
   });
-  fmt::print("{} drafts were found unfinished\n", drafts);
+  const auto [before, between, after] = killsByFilesRenewed;
+  fmt::print("killed {} times before either file was replaced, {} between them, {} after both\n", before, between,
+             after);
   fs::remove_all(folder);
 }
 
