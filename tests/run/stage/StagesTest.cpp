@@ -20,7 +20,9 @@ TEST(AuthoredStages, TheFirstThreeWalkThroughTheirEventsToAWin) {
     game.Service<IPlayerHealth>().DisableDeath();
     support::Bot bot(game);
     const auto& sections = game.Service<ISectionManager>();
-    bot.PlayUntil("the middle", [&] { return sections.GetCurrentProgression() > 0.55f && !GameClock::IsPaused(); });
+    bot.PlayUntil("the middle", [&] {
+      return sections.GetCurrentProgression() > 0.55f && !GameClock::IsPaused() && !game.IsShown("GatesBanner");
+    });
     game.Picture(fmt::format("stage{}_middle", stage + 1));
     bot.PlayUntil("the boss", [&] { return game.CountOf(BossEntranceEnded) > 0; });
     const float fightStart = GameClock::CurrentGameTime();
