@@ -3,7 +3,6 @@
 #include "bench/Allocations.h"
 #include "bench/Meters.h"
 #include "engine/graphics/Graphics.h"
-#include "run/core/Player.h"
 #include "support/Bot.h"
 #include "support/Census.h"
 #include "support/HeavyRun.h"
@@ -15,8 +14,8 @@ using bench::Percentile;
 using support::Census;
 
 /// Counted from 0. `RunFrame/stage` shows which is the busiest.
-constexpr int kBusiestStage = 2;
-constexpr int kStages = 3;
+constexpr int kBusiestStage = 39;
+constexpr int kStages = 40;
 
 /// One frame's update and the building of its draw list.
 struct Frame {
@@ -28,6 +27,7 @@ struct Frame {
   double projectiles = 0;
   /// Nothing appeared or went in it.
   bool isQuiet = false;
+  bool startsSection = false;
 };
 
 /// Has the bot play to the end screen.
@@ -35,6 +35,7 @@ std::vector<Frame> Record(support::RunDriver& run) {
   std::vector<Frame> frames;
   Census last = Census::Take();
   run.frameRunner = [&](Runtime& runtime) {
+    const int sectionsBefore = run.CountOf(run::GameEventType::SectionStarted);
     const std::int64_t allocationsBefore = bench::AllocationCount();
     const double start = bench::ThreadSeconds();
     runtime.Frame();
@@ -47,6 +48,7 @@ std::vector<Frame> Record(support::RunDriver& run) {
     frame.objects = census.objects;
     frame.projectiles = census.projectiles;
     frame.isQuiet = census.fingerprint == std::exchange(last, census).fingerprint;
+    frame.startsSection = run.CountOf(run::GameEventType::SectionStarted) > sectionsBefore;
     frames.push_back(frame);
   };
   support::Bot(run).PlayRun();
@@ -84,25 +86,39 @@ BENCHMARK(EachStage)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+/// The start of a section plans all its spawns, so it is counted apart.
 void QuietFrames(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
-    support::RunDriver run({.stage = kBusiestStage});
-    run.Start();
-    run.Service<run::IPlayerHealth>().DisableDeath();
-    double quiet = 0, allocating = 0, allocations = 0;
-    const std::vector<Frame> frames = Record(run);
-    for (const Frame& frame : frames) {
+    support::HeavyRun run({.stage = kBusiestStage});
+    double quiet = 0, allocating = 0, sectionStarts = 0;
+    for (const Frame& frame : Record(run)) {
       quiet += frame.isQuiet;
-      allocating += frame.isQuiet && frame.allocations > 0;
-      allocations += frame.allocations;
+      if (frame.isQuiet && frame.allocations > 0) ++(frame.startsSection ? sectionStarts : allocating);
     }
-    state.counters = {{"frames", static_cast<double>(frames.size())},
-                      {"quiet", quiet},
-                      {"quiet that allocate", allocating},
-                      {"allocations a frame", allocations / static_cast<double>(frames.size())}};
+    state.counters = {{"quiet frames", quiet}, {"allocating", allocating}, {"section starts", sectionStarts}};
   }
 }
 BENCHMARK(QuietFrames)->Name("RunFrame/quiet")->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// One section over and over, so that the last frames show as much as the first.
+void FirstAndLast(benchmark::State& state) {
+  constexpr int kRounds = 12;
+  std::string sections = R"("data/sections/Observatory")";
+  for (int i = 1; i < kRounds; ++i) sections += R"(, "data/sections/Observatory")";
+  for ([[maybe_unused]] auto iteration : state) {
+    support::HeavyRun run({.stage = kBusiestStage, .sections = sections});
+    const std::vector<Frame> frames = Record(run);
+    // The very first round begins on an empty road, and the very last ends on one.
+    const std::size_t round = frames.size() / kRounds;
+    const std::span first = std::span(frames).subspan(round, 2 * round);
+    const std::span last = std::span(frames).last(3 * round).first(2 * round);
+    state.counters = {{"first us", Percentile(Column(first, &Frame::microseconds), 0.5)},
+                      {"last us", Percentile(Column(last, &Frame::microseconds), 0.5)},
+                      {"first objects", Percentile(Column(first, &Frame::objects), 0.5)},
+                      {"last objects", Percentile(Column(last, &Frame::objects), 0.5)}};
+  }
+}
+BENCHMARK(FirstAndLast)->Name("RunFrame/firstAndLast")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void Headless(benchmark::State& state) {
   bench::ResetPeakMemory();

@@ -29,6 +29,8 @@ RunDriver::RunDriver(Setup setup, std::shared_ptr<EventLog> log) : Game(GameSetu
 }
 
 Game::Setup RunDriver::GameSetup(const Setup& setup, EventLog& log) {
+  // Room for a whole run, so that the log is not taken for an allocation of the game's.
+  log.events.reserve(8192);
   const auto listen = [&log] {
     IGameEventManager& bus = Scenes::Find(kGameScene)->Services().Resolve<IGameEventManager>();
     for (const auto& type : Enumerators<GameEventType>()) {

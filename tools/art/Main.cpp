@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "Piece.h"
@@ -22,7 +23,8 @@ int main(int count, char** words) {
     } else if (command == "pack" && count > 4) {
       Piece atlas;
       for (int i = 4; i < count; ++i) atlas.Append(Piece::Load(words[i]));
-      Pack(atlas.index);
+      std::sort(atlas.index.sprites.begin(), atlas.index.sprites.end(),
+                [](const baked::Sprite& a, const baked::Sprite& b) { return std::string_view(a.name) < b.name; });
       WriteFile(words[2], atlas.IndexBytes());
       WriteFile(words[3], atlas.pixels);
     } else {

@@ -40,7 +40,7 @@ void Piece::Save(const std::string& path) const { WriteFile(path, IndexBytes() +
 
 std::string Piece::IndexBytes() const {
   const baked::Header header{CountOf(index.images), CountOf(index.sprites), CountOf(index.glyphs),
-                             CountOf(index.kernings), index.pages};
+                             CountOf(index.kernings)};
   return BytesOf(std::vector{header}) + BytesOf(index.images) + BytesOf(index.sprites) + BytesOf(index.glyphs) +
          BytesOf(index.kernings);
 }

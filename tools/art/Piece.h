@@ -28,8 +28,6 @@ struct Piece {
 Piece BakeSprite(const std::string& name, const std::string& svgPath, const std::string& pngPath);
 /// The Latin characters of a font as distance fields.
 Piece BakeFont(const std::string& path);
-/// Gives every image a place on as few pages as will do, and sorts the sprites.
-void Pack(baked::Index& index);
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <initializer_list>
-#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Recycler.h"
 #include "engine/core/Reflect.h"
 
 namespace engine {
@@ -49,7 +49,7 @@ class Curve {
   float SlopeAt(std::size_t key) const;
 
   Ease _ease = Ease::Linear;
-  std::vector<Vec2> _keys;
+  RecycledVector<Vec2> _keys;
 };
 
 }  // namespace engine

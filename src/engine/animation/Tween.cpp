@@ -10,14 +10,14 @@ namespace engine {
 
 class TweenJob final : public Job {
  public:
-  TweenJob(const Object* owner, float seconds, std::function<void(float)> apply)
+  TweenJob(const Object* owner, float seconds, Callback<float> apply)
       : Job(owner), _seconds(seconds), _apply(std::move(apply)) {}
 
   Curve curve = Ease::OutQuad;
   float delay = 0;
   bool isUnscaled = false;
   bool isPaused = false;
-  std::function<void()> onComplete;
+  Callback<> onComplete;
 
  private:
   bool Step(Moment moment) override {
@@ -29,16 +29,16 @@ class TweenJob final : public Job {
     _apply(curve.Evaluate(playhead.progress));
     if (!playhead.isDone || IsOver()) return true;
     Cancel();
-    if (onComplete) onComplete();
+    onComplete();
     return false;
   }
 
   float _seconds;
   double _elapsed = 0;
-  std::function<void(float)> _apply;
+  Callback<float> _apply;
 };
 
-Tween::Tween(const Object* owner, float seconds, std::function<void(float)> apply)
+Tween::Tween(const Object* owner, float seconds, Callback<float> apply)
     : _job(&Runtime::Slot<Scheduler>().Add(std::make_unique<TweenJob>(owner, seconds, std::move(apply)))) {}
 
 template <class Change>
@@ -59,7 +59,7 @@ Tween Tween::UseUnscaledTime() const {
   return Set([](TweenJob& job) { job.isUnscaled = true; });
 }
 
-Tween Tween::OnComplete(std::function<void()> action) const {
+Tween Tween::OnComplete(Callback<> action) const {
   return Set([&](TweenJob& job) { job.onComplete = std::move(action); });
 }
 

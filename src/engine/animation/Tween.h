@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/animation/Curve.h"
 #include "engine/scene/Scheduler.h"
 
@@ -16,12 +14,12 @@ class Tween {
 
   Tween() = default;
   /// Calls `apply` with the eased progress in each frame, the last time with the curve's end.
-  Tween(const Object* owner, float seconds, std::function<void(float)> apply);
+  Tween(const Object* owner, float seconds, Callback<float> apply);
 
   Tween SetEase(Curve curve) const;
   Tween SetDelay(float seconds) const;
   Tween UseUnscaledTime() const;
-  Tween OnComplete(std::function<void()> action) const;
+  Tween OnComplete(Callback<> action) const;
 
   bool IsRunning() const { return _job && !_job->IsOver(); }
   void Pause() const;

@@ -1,8 +1,10 @@
 #include "engine/core/Json.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
@@ -31,10 +33,6 @@ struct LineCountingIterator {
   int* line;
   bool wasNewline = false;
 };
-
-std::string Quote(const std::string& text) {
-  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 }  // namespace
 
@@ -117,17 +115,46 @@ Json Json::Map() {
 }
 
 std::string Json::Dump() const {
-  if (IsBool()) return Bool() ? "true" : "false";
-  if (IsNumber() && std::isfinite(_number)) return fmt::format("{}", _number);
-  if (IsText()) return Quote(_text);
-  if (!IsArray() && !IsMap()) return "null";
-  std::string text(1, IsMap() ? '{' : '[');
-  for (const Json& child : _children) {
-    if (text.size() > 1) text += ',';
-    if (IsMap()) text += Quote(child._key) + ':';
-    text += child.Dump();
+  std::string text;
+  DumpTo(text);
+  return text;
+}
+
+void Json::DumpTo(std::string& text) const {
+  if (IsBool()) {
+    text += Bool() ? "true" : "false";
+  } else if (IsNumber() && std::isfinite(_number)) {
+    fmt::format_to(std::back_inserter(text), "{}", _number);
+  } else if (IsText()) {
+    QuoteTo(text, _text);
+  } else if (IsArray() || IsMap()) {
+    text += IsMap() ? '{' : '[';
+    for (const Json& child : _children) {
+      if (&child != _children.data()) text += ',';
+      if (IsMap()) {
+        QuoteTo(text, child._key);
+        text += ':';
+      }
+      child.DumpTo(text);
+    }
+    text += IsMap() ? '}' : ']';
+  } else {
+    text += "null";
   }
-  return text += IsMap() ? '}' : ']';
+}
+
+void Json::QuoteTo(std::string& text, std::string_view raw) {
+  // Nearly every text is printable ASCII, for which the library's writer is slow to set up.
+  if (std::any_of(raw.begin(), raw.end(), [](char c) { return c < ' ' || c > '~'; })) {
+    text += nlohmann::json(raw).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return;
+  }
+  text += '"';
+  for (const char c : raw) {
+    if (c == '"' || c == '\\') text += '\\';
+    text += c;
+  }
+  text += '"';
 }
 
 void Json::Fail(std::string_view problem) const {

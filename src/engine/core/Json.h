@@ -30,6 +30,9 @@ class Json {
   static Json Parse(std::string_view text, const char* file = "", int firstLine = 1);
   /// Compact text. A number that is not finite is written as null.
   std::string Dump() const;
+  void DumpTo(std::string& text) const;
+  /// Appends `raw` in quotes, with broken UTF-8 replaced.
+  static void QuoteTo(std::string& text, std::string_view raw);
 
   bool IsNull() const { return _kind == Kind::Null; }
   bool IsBool() const { return _kind == Kind::Bool; }

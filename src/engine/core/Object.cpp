@@ -7,7 +7,7 @@ namespace engine {
 Lifeline::Lifeline(const Object* object) {
   if (!object) return;
   Token*& token = object->_life._token;
-  if (!token) token = new Token{const_cast<Object*>(object), 1};
+  if (!token) token = new Token{{}, const_cast<Object*>(object), 1};
   _token = token;
   ++_token->holders;
 }

@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/Recycler.h"
+
 namespace engine {
 
 class Object;
@@ -28,7 +30,7 @@ class Lifeline {
 
  private:
   friend class Object;
-  struct Token {
+  struct Token : Recycled {
     Object* object;
     int holders;
   };

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Recycler.h"
+
 namespace engine {
 
 /// A small map that is walked in the order of insertion. Adding and removing move the entries in memory.
@@ -50,7 +52,7 @@ class OrderedMap {
   bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
  private:
-  std::vector<std::pair<Key, Value>> _entries;
+  RecycledVector<std::pair<Key, Value>> _entries;
 };
 
 /// A container's size as the `int` that game rules count in.

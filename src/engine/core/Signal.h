@@ -27,7 +27,7 @@ class SignalBase {
  protected:
   using Key = std::array<char, 2 * sizeof(void*)>;
 
-  struct Slot {
+  struct Slot : Recycled {
     virtual ~Slot() = default;
     Lifeline owner;
     Key key{};
@@ -63,7 +63,7 @@ class SignalBase {
   void Remove(const Object* owner, const Key* key);
   void Compact();
 
-  std::vector<std::unique_ptr<Slot>> _slots;
+  RecycledVector<std::unique_ptr<Slot>> _slots;
   std::uint64_t _removals = 0;
   int _depth = 0;
   bool _hasDeadSlots = false;

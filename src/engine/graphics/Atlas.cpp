@@ -15,6 +15,8 @@ std::string ReadBaked(const char* path) {
   return std::move(*bytes);
 }
 
+IVec2 CellSize(const baked::Image& image) { return {baked::CellLength(image.width), baked::CellLength(image.height)}; }
+
 /// Leaves a field as an indexed image whose palette is a ramp of white.
 void RestoreField(std::uint8_t* pixels, int width, int height) {
   for (int y = 0; y < height; ++y) {
@@ -55,9 +57,15 @@ const Sprite* Atlas::Find(std::string_view name) const {
 
 AtlasPlace Atlas::PlaceOf(int image) const {
   const baked::Image& record = _index.images.at(image);
-  const Vec2 lowerLeft(record.x + baked::kMargin, record.y + baked::kMargin + record.height);
+  const Vec2 lowerLeft(baked::kMargin, baked::kMargin + record.height);
   const float texel = 1.0f / baked::kPageSize;
-  return {image, record.page, lowerLeft * texel, Vec2(record.width, -record.height) * texel};
+  return {image, lowerLeft * texel, Vec2(record.width, -record.height) * texel};
+}
+
+std::vector<IVec2> Atlas::CellSizes() const {
+  std::vector<IVec2> sizes;
+  for (const baked::Image& image : _index.images) sizes.push_back(CellSize(image));
+  return sizes;
 }
 
 Atlas::Cell Atlas::Decode(int image) {
@@ -71,7 +79,7 @@ Atlas::Cell Atlas::Decode(int image) {
   }
   if (record.coding == baked::Coding::Field) RestoreField(indexed.data(), width, height);
 
-  Cell cell{record.page, {record.x, record.y}, {baked::CellLength(width), baked::CellLength(height)}};
+  Cell cell{CellSize(record)};
   cell.pixels.resize(static_cast<std::size_t>(cell.size.x) * cell.size.y * 4);
   const std::uint8_t* palette = indexed.data() + area;
   std::uint8_t* out = cell.pixels.data();
@@ -87,7 +95,6 @@ Atlas::Cell Atlas::Decode(int image) {
 
 void Atlas::Cell::Halve() {
   const int stride = size.x * 4;
-  corner /= 2;
   size /= 2;
   std::uint8_t* out = pixels.data();
   for (int y = 0; y < size.y; ++y) {

@@ -10,13 +10,11 @@
 
 namespace engine {
 
-/// The baked art: where each sprite and glyph lies on the pages of the one texture, and their pixels on demand.
+/// The baked art: the sprites and glyphs, and their pixels on demand.
 class Atlas {
  public:
   /// An image with its margins, as premultiplied red, green, blue and alpha from the top row down.
   struct Cell {
-    int page = 0;
-    IVec2 corner{0};
     IVec2 size{0};
     std::vector<std::uint8_t> pixels;
 
@@ -31,6 +29,8 @@ class Atlas {
   const Sprite* Find(std::string_view name) const;
   const Sprite& White() const { return *_white; }
   AtlasPlace PlaceOf(int image) const;
+  /// By image.
+  std::vector<IVec2> CellSizes() const;
 
   /// Throws if the pixels are missing or damaged.
   Cell Decode(int image);

@@ -15,7 +15,7 @@ constexpr int CellLength(int imageLength) { return (imageLength + 3 * kMargin - 
 /// How far a glyph's distance field reaches to either side of its contour, in ems.
 inline constexpr float kFieldReach = 0.2f;
 
-enum class Coding : std::uint16_t {
+enum class Coding : std::uint32_t {
   /// A byte for each pixel, then the palette as premultiplied red, green, blue and alpha.
   Indexed,
   /// A byte for each pixel: its difference from `PredictField`.
@@ -31,8 +31,6 @@ inline std::uint8_t PredictField(const std::uint8_t* pixel, int x, int y, int wi
 /// Rows run from the top.
 struct Image {
   std::uint32_t offset, byteCount;
-  /// The corner of its cell.
-  std::uint16_t page, x, y;
   std::uint16_t width, height;
   Coding coding;
 };
@@ -62,7 +60,6 @@ struct Kerning {
 
 struct Header {
   std::uint32_t images, sprites, glyphs, kernings;
-  std::int32_t pages;
 };
 
 }  // namespace engine::baked

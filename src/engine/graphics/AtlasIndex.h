@@ -11,7 +11,6 @@ namespace engine::baked {
 
 /// The lists of an index file.
 struct Index {
-  int pages = 0;
   std::vector<Image> images;
   std::vector<Sprite> sprites;
   std::vector<Glyph> glyphs;
@@ -27,7 +26,7 @@ struct Index {
     };
     std::vector<Header> header;
     take(header, 1);
-    Index index{header[0].pages};
+    Index index;
     take(index.images, header[0].images);
     take(index.sprites, header[0].sprites);
     take(index.glyphs, header[0].glyphs);

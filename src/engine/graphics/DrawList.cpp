@@ -9,9 +9,18 @@ std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(Clamp01(shar
 
 }  // namespace
 
+DrawList::DrawList() {
+  constexpr int kUsualImages = 1024;
+  _vertices.reserve(4 * kUsualQuads);
+  _quadImages.reserve(kUsualQuads);
+  _images.reserve(kUsualImages);
+  _isImageListed.resize(kUsualImages);
+}
+
 void DrawList::Begin(Vec2 screenSize) {
   for (const int image : _images) _isImageListed[image] = false;
   _images.clear();
+  _quadImages.clear();
   _vertices.clear();
   _batches.clear();
   _clips.assign(1, {0, 0, screenSize.x, screenSize.y});
@@ -59,7 +68,7 @@ void DrawList::Add(const AtlasPlace& place, const Quad& quad, Vertex shared) {
   if (place.image >= static_cast<int>(_isImageListed.size())) _isImageListed.resize(place.image + 1);
   if (!std::exchange(_isImageListed[place.image], true)) _images.push_back(place.image);
 
-  shared.page = static_cast<std::uint8_t>(place.page);
+  _quadImages.push_back(place.image);
   for (const Corner& corner : quad) {
     const Color& color = corner.color;
     shared.position = corner.position;

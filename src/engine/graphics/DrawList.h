@@ -44,6 +44,7 @@ class DrawList {
  public:
   struct Vertex {
     Vec2 position;
+    /// From the corner of its image's cell. The device adds where that lies, and sets `page`.
     Vec2 uv;
     /// Screen pixels across the whole range of a distance field; 0 for a picture.
     float sharpness;
@@ -56,6 +57,11 @@ class DrawList {
     int firstQuad = 0;
     int quadCount = 0;
   };
+
+  /// More than a busy frame has; lists start with room for that many.
+  static constexpr int kUsualQuads = 4096;
+
+  DrawList();
 
   /// Empties the list for a screen of that size.
   void Begin(Vec2 screenSize);
@@ -72,6 +78,8 @@ class DrawList {
   /// Four to a quad.
   std::span<const Vertex> Vertices() const { return _vertices; }
   std::span<const Batch> Batches() const { return _batches; }
+  /// The atlas image of each quad.
+  std::span<const int> QuadImages() const { return _quadImages; }
   /// The atlas images that the quads show, each once.
   std::span<const int> Images() const { return _images; }
 
@@ -82,6 +90,7 @@ class DrawList {
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;
   std::vector<Rect> _clips{Rect{}};
+  std::vector<int> _quadImages;
   std::vector<int> _images;
   std::vector<std::uint8_t> _isImageListed;
 };

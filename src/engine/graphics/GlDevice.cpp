@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/graphics/Atlas.h"
 
@@ -86,18 +87,10 @@ void Clear(Color color) {
 
 }  // namespace
 
-GlDevice::GlDevice() {
-  const baked::Index& index = Runtime::Slot<Atlas>().Index();
-  _isUploaded.resize(index.images.size());
+GlDevice::GlDevice() : _pages(Runtime::Slot<Atlas>().CellSizes()) {
+  _vertices.reserve(4 * DrawList::kUsualQuads);
   _program = LinkProgram();
   _screenSizeUniform = glGetUniformLocation(_program, "screenSize");
-
-  glGenTextures(1, &_texture);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, _texture);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, baked::kMipLevels, GL_RGBA8, baked::kPageSize, baked::kPageSize, index.pages);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
   glGenVertexArrays(1, &_vertexArray);
   glGenBuffers(1, &_vertexBuffer);
@@ -125,24 +118,44 @@ GlDevice::~GlDevice() {
   glDeleteProgram(_program);
 }
 
+void GlDevice::MakeTexture() {
+  _texturePages = _pages.Count();
+  glDeleteTextures(1, &_texture);
+  glGenTextures(1, &_texture);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, _texture);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, baked::kMipLevels, GL_RGBA8, baked::kPageSize, baked::kPageSize, _texturePages);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void GlDevice::UploadImages(std::span<const int> images) {
-  for (const int image : images) {
-    if (_isUploaded[image]) continue;
-    // Marked first, so that a damaged image is reported once.
-    _isUploaded[image] = true;
-    Atlas::Cell cell = Runtime::Slot<Atlas>().Decode(image);
-    for (int level = 0; level < baked::kMipLevels; ++level) {
-      if (level > 0) cell.Halve();
-      glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, cell.corner.x, cell.corner.y, cell.page, cell.size.x, cell.size.y, 1,
-                      GL_RGBA, GL_UNSIGNED_BYTE, cell.pixels.data());
-    }
+  const std::span<const int> newcomers = _pages.Admit(images);
+  if (_texturePages != _pages.Count()) MakeTexture();
+  for (const int image : newcomers) {
+    Shielded("decoding an image", [&] {
+      const AtlasPages::Spot spot = _pages.SpotOf(image);
+      Atlas::Cell cell = Runtime::Slot<Atlas>().Decode(image);
+      for (int level = 0; level < baked::kMipLevels; ++level) {
+        if (level > 0) cell.Halve();
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, spot.corner.x >> level, spot.corner.y >> level, spot.page,
+                        cell.size.x, cell.size.y, 1, GL_RGBA, GL_UNSIGNED_BYTE, cell.pixels.data());
+      }
+    });
   }
 }
 
-void GlDevice::UploadQuads(std::span<const Vertex> vertices) {
+void GlDevice::UploadQuads(const DrawList& list) {
+  _vertices.assign(list.Vertices().begin(), list.Vertices().end());
+  const std::span vertices(_vertices);
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const AtlasPages::Spot spot = _pages.SpotOf(list.QuadImages()[i / 4]);
+    vertices[i].uv += Vec2(spot.corner) * (1.0f / baked::kPageSize);
+    vertices[i].page = static_cast<std::uint8_t>(spot.page);
+  }
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
   if (vertices.size() / 4 <= _indexedQuads) return;
-  _indexedQuads = vertices.size() / 2;
+  _indexedQuads = std::max<std::size_t>(vertices.size() / 2, DrawList::kUsualQuads);
   std::vector<GLuint> indices;
   for (GLuint first = 0; first < _indexedQuads * 4; first += 4) {
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
@@ -153,7 +166,7 @@ void GlDevice::UploadQuads(std::span<const Vertex> vertices) {
 
 void GlDevice::Draw(const DrawList& list, Rect viewport, Color background) {
   UploadImages(list.Images());
-  UploadQuads(list.Vertices());
+  UploadQuads(list);
 
   glDisable(GL_SCISSOR_TEST);
   Clear(kSideBars);
@@ -171,9 +184,6 @@ void GlDevice::Draw(const DrawList& list, Rect viewport, Color background) {
 }
 
 Picture GlDevice::Capture(const DrawList& list, Rect viewport, Color background, IVec2 size) {
-  // Uploading may throw, so it is done before there is anything to undo.
-  UploadImages(list.Images());
-
   GLint window = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &window);
   GLuint storage = 0, target = 0;

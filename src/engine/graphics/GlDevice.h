@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "engine/graphics/AtlasPages.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Picture.h"
 
 namespace engine {
 
-/// All that the engine keeps in GL: one program, one texture array that fills as images are first shown, and the
+/// All that the engine keeps in GL: one program, one texture array that holds the images shown lately, and the
 /// buffers for a draw list. Every call needs the context current.
 class GlDevice {
  public:
@@ -27,8 +28,9 @@ class GlDevice {
   static Picture Read(IVec2 size);
 
  private:
+  void MakeTexture();
   void UploadImages(std::span<const int> images);
-  void UploadQuads(std::span<const DrawList::Vertex> vertices);
+  void UploadQuads(const DrawList& list);
 
   unsigned _program = 0;
   unsigned _texture = 0;
@@ -37,7 +39,10 @@ class GlDevice {
   unsigned _indexBuffer = 0;
   int _screenSizeUniform = 0;
   std::size_t _indexedQuads = 0;
-  std::vector<bool> _isUploaded;
+  AtlasPages _pages;
+  int _texturePages = 0;
+  /// The list's vertices, pointing at their images' spots.
+  std::vector<DrawList::Vertex> _vertices;
   bool _isAbandoned = false;
 };
 

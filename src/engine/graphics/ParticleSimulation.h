@@ -2,8 +2,8 @@
 
 #include <optional>
 #include <span>
-#include <vector>
 
+#include "engine/core/Recycler.h"
 #include "engine/graphics/Affine.h"
 #include "engine/graphics/ParticleSettings.h"
 
@@ -53,8 +53,8 @@ class ParticleSimulation {
   void AddTo(DrawList& list, const ParticleSettings& settings, const Affine& toScreen, Color tint = kWhite) const;
 
  private:
-  std::vector<Particle> _particles;
-  std::vector<Particle> _died;
+  RecycledVector<Particle> _particles;
+  RecycledVector<Particle> _died;
   bool _isEmitting = false;
   float _time = 0;
   /// Bursts up to this time have gone off.

@@ -84,7 +84,7 @@ class Nesting {
 
 class Reader {
  public:
-  Reader(const TextStyle& style, std::vector<Letter>& letters)
+  Reader(const TextStyle& style, RecycledVector<Letter>& letters)
       : _baseSize(style.size), _color(style.color), _size(style.size), _letters(letters) {}
 
   bool TakeTag(std::string_view& text) {
@@ -127,12 +127,12 @@ class Reader {
   float _baseSize;
   Nesting<Color> _color;
   Nesting<float> _size;
-  std::vector<Letter>& _letters;
+  RecycledVector<Letter>& _letters;
 };
 
 }  // namespace
 
-void ReadRichText(std::string_view text, const TextStyle& style, std::vector<Letter>& letters) {
+void ReadRichText(std::string_view text, const TextStyle& style, RecycledVector<Letter>& letters) {
   letters.clear();
   Reader reader(style, letters);
   while (!text.empty()) {

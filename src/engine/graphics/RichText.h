@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Recycler.h"
 #include "engine/graphics/TextStyle.h"
 
 namespace engine {
@@ -28,6 +28,6 @@ struct Letter {
 ///
 /// Tags: `<color=gold>` or `<color=#rrggbb>` to `</color>`; `<size=48>` or `<size=70%>` to `</size>`;
 /// `<sprite=art/icons/coin>`; `<sprite name="...">` for a name from `data/InlineSprites`. Anything else is plain text.
-void ReadRichText(std::string_view text, const TextStyle& style, std::vector<Letter>& letters);
+void ReadRichText(std::string_view text, const TextStyle& style, RecycledVector<Letter>& letters);
 
 }  // namespace engine

@@ -7,11 +7,10 @@
 
 namespace engine {
 
-/// Where a baked image lies in the atlas.
+/// Where a baked image lies in its cell of the atlas.
 struct AtlasPlace {
   int image = 0;
-  int page = 0;
-  /// Texture coordinates of the image's lower left corner, and from there to its upper right.
+  /// In texture coordinates: from the cell's corner to the image's lower left one, and from there to its upper right.
   Vec2 origin{0};
   Vec2 span{0};
 };

@@ -51,8 +51,8 @@ class TextLayout {
 
   TextStyle _style;
   Vec2 _box{0};
-  std::vector<Letter> _letters;
-  std::vector<Line> _lines;
+  RecycledVector<Letter> _letters;
+  RecycledVector<Line> _lines;
   float _scale = 1;
   Vec2 _size{0};
   Vec2 _end{0};

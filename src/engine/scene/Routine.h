@@ -27,7 +27,7 @@ class [[nodiscard]] Routine {
   struct promise_type;
   using Handle = coroutines::coroutine_handle<promise_type>;
 
-  struct promise_type {
+  struct promise_type : Recycled {
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     coroutines::suspend_always initial_suspend() noexcept { return {}; }
     coroutines::suspend_always final_suspend() noexcept { return {}; }

@@ -10,7 +10,7 @@ namespace {
 
 class DelayedCall final : public Job {
  public:
-  DelayedCall(const Object* owner, float seconds, std::function<void()> action)
+  DelayedCall(const Object* owner, float seconds, Callback<> action)
       : Job(owner), _due(Time::Now() + seconds), _action(std::move(action)) {}
 
  private:
@@ -22,7 +22,7 @@ class DelayedCall final : public Job {
   }
 
   double _due;
-  std::function<void()> _action;
+  Callback<> _action;
 };
 
 }  // namespace
@@ -71,7 +71,7 @@ void Scheduler::Clear() {
   Sweep();
 }
 
-JobHandle Delay(const Object* owner, float seconds, std::function<void()> action) {
+JobHandle Delay(const Object* owner, float seconds, Callback<> action) {
   return JobHandle(&Runtime::Slot<Scheduler>().Add(std::make_unique<DelayedCall>(owner, seconds, std::move(action))));
 }
 

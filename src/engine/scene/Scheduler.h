@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ class GameObject;
 enum class Moment { FixedStep, Frame, EndOfFrame };
 
 /// Work that is spread over frames: a routine, a delayed call, a tween. It ends with its owner.
-class Job : public Object {
+class Job : public Object, public Recycled {
  public:
   explicit Job(const Object* owner);
 
@@ -66,11 +66,11 @@ class Scheduler {
   void Clear();
 
  private:
-  std::vector<std::unique_ptr<Job>> _jobs;
+  RecycledVector<std::unique_ptr<Job>> _jobs;
 };
 
 /// Calls `action` after some seconds of scaled time, also if the owner's object is inactive by then.
-JobHandle Delay(const Object* owner, float seconds, std::function<void()> action);
+JobHandle Delay(const Object* owner, float seconds, Callback<> action);
 void CancelDelays(const Object* owner);
 
 /// Stops scaled time, sound, and every hook and job that does not belong under `root`, until `Thaw` or its end.

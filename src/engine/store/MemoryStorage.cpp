@@ -20,12 +20,12 @@ bool MemoryStorage::Rename(std::string_view from, std::string_view to) {
   return true;
 }
 
-void MemoryStorage::Write(std::string_view name, std::string bytes) {
-  if (Accepts(name)) files[std::string(name)] = std::move(bytes);
+void MemoryStorage::Write(std::string_view name, std::string_view bytes) {
+  if (Accepts(name)) Open(name) = bytes;
 }
 
-void MemoryStorage::Append(std::string_view name, std::string bytes) {
-  if (Accepts(name)) files[std::string(name)] += bytes;
+void MemoryStorage::Append(std::string_view name, std::string_view bytes) {
+  if (Accepts(name)) Open(name) += bytes;
 }
 
 std::optional<std::string> MemoryStorage::TakeFailure(std::string_view name) {
@@ -33,6 +33,11 @@ std::optional<std::string> MemoryStorage::TakeFailure(std::string_view name) {
   if (failed == _failed.end()) return std::nullopt;
   _failed.erase(failed);
   return "the storage takes no writes";
+}
+
+std::string& MemoryStorage::Open(std::string_view name) {
+  const auto file = files.find(name);
+  return file != files.end() ? file->second : files[std::string(name)];
 }
 
 bool MemoryStorage::Accepts(std::string_view name) {

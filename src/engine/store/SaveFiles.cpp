@@ -9,6 +9,11 @@
 
 namespace engine {
 
+SaveFiles::SaveFiles(Storage& storage) : _storage(storage) {
+  constexpr std::size_t kUsualSize = 32 * 1024;
+  _text.reserve(kUsualSize);
+}
+
 SaveFiles::Loaded SaveFiles::Load() {
   const auto save = _storage.Read(kSave);
   if (auto values = ReadWhole(kSave, save)) return {std::move(*values), false};
@@ -54,10 +59,10 @@ bool SaveFiles::MakeWayFor(std::string_view name) {
 }
 
 void SaveFiles::Write(const SavedValues& values) {
-  const std::string text = WriteSaveText(values);
+  _text = WriteSaveText(values, std::move(_text));
   for (const char* name : {kSave, kLastGood}) {
     if (MakeWayFor(name)) {
-      _storage.Write(name, text);
+      _storage.Write(name, _text);
     } else {
       _failure = fmt::format("the damaged {} cannot be set aside", name);
     }

@@ -22,7 +22,7 @@ class SaveFiles {
     bool needsWriting = false;
   };
 
-  explicit SaveFiles(Storage& storage) : _storage(storage) {}
+  explicit SaveFiles(Storage& storage);
 
   /// The save; failing that the last good copy; failing that whatever can still be read of the two.
   Loaded Load();
@@ -37,6 +37,8 @@ class SaveFiles {
   bool MakeWayFor(std::string_view name);
 
   Storage& _storage;
+  /// Kept for its memory, since a run is saved again and again.
+  std::string _text;
   std::vector<std::string_view> _damaged;
   std::optional<std::string> _failure;
 };

@@ -32,10 +32,10 @@ float DecodeFloat(const Json& json) {
   return static_cast<float>(std::clamp<double>(json.Number(), Limits::lowest(), Limits::max()));
 }
 
-Json Encode(const SavedValue& value) {
-  if (const int* whole = std::get_if<int>(&value)) return *whole;
-  if (const float* number = std::get_if<float>(&value)) return EncodeFloat(*number);
-  return std::get<std::string>(value);
+void Encode(const SavedValue& value, std::string& text) {
+  if (const int* whole = std::get_if<int>(&value)) return Json(*whole).DumpTo(text);
+  if (const float* number = std::get_if<float>(&value)) return EncodeFloat(*number).DumpTo(text);
+  Json::QuoteTo(text, std::get<std::string>(value));
 }
 
 SavedValue Decode(Section section, const Json& json) {
@@ -86,19 +86,21 @@ void SalvageLines(std::string_view text, SavedValues& values) {
 
 }  // namespace
 
-std::string WriteSaveText(const SavedValues& values) {
-  std::string text = "{";
+std::string WriteSaveText(const SavedValues& values, std::string text) {
+  text = "{";
   for (const Section section : kSections) {
-    text += fmt::format("{}\n  \"{}\": {{", section == kInts ? "" : ",", kSectionNames[section]);
+    text.append(section == kInts ? "" : ",").append("\n  \"").append(kSectionNames[section]).append("\": {");
     const char* separator = "";
     for (const auto& [key, value] : values) {
       if (value.index() != section) continue;
-      text += fmt::format("{}\n    {}: {}", separator, Json(key).Dump(), Encode(value).Dump());
+      Json::QuoteTo(text.append(separator).append("\n    "), key);
+      Encode(value, text.append(": "));
       separator = ",";
     }
     text += "\n  }";
   }
-  return text += "\n}\n";
+  text += "\n}\n";
+  return text;
 }
 
 SavedValues ReadSaveText(std::string_view text, const char* file) {

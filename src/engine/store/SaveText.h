@@ -11,7 +11,8 @@ using SavedValue = std::variant<int, float, std::string>;
 using SavedValues = std::map<std::string, SavedValue, std::less<>>;
 
 /// `{"ints": {}, "floats": {}, "texts": {}}` with one value a line, so that damage to a line costs only that value.
-std::string WriteSaveText(const SavedValues& values);
+/// `text` only lends its memory.
+std::string WriteSaveText(const SavedValues& values, std::string text = {});
 
 /// Throws a `JsonError` unless the whole text is sound. `file` is quoted in the error.
 SavedValues ReadSaveText(std::string_view text, const char* file);

@@ -21,8 +21,8 @@ class Storage {
   virtual bool Rename(std::string_view from, std::string_view to) = 0;
 
   /// Replaces the file whole or not at all, even if the power fails.
-  virtual void Write(std::string_view name, std::string bytes) = 0;
-  virtual void Append(std::string_view name, std::string bytes) = 0;
+  virtual void Write(std::string_view name, std::string_view bytes) = 0;
+  virtual void Append(std::string_view name, std::string_view bytes) = 0;
   /// Why a write to this file has failed, if one has since the last call. Never waits.
   virtual std::optional<std::string> TakeFailure(std::string_view name) = 0;
   /// Waits until every write has been carried out or has failed.

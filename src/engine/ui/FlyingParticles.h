@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Random.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Event.h"
@@ -67,7 +65,7 @@ class FlyingParticles final : public Graphic {
   float _spin = 90;
   bool _playOnEnable = false;
 
-  std::vector<Particle> _particles;
+  RecycledVector<Particle> _particles;
   /// The size of the latest burst, until it takes its first step.
   std::size_t _newest = 0;
   Random _random;

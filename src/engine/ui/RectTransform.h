@@ -28,11 +28,11 @@ class RectTransform final : public Component {
     CanvasGroup* group = nullptr;
     Layout* layout = nullptr;
     IContentSize* content = nullptr;
-    std::vector<Graphic*> graphics;
+    RecycledVector<Graphic*> graphics;
     /// Each with the component that it is, which says whether it is enabled.
-    std::vector<std::pair<Component*, IBranchLook*>> looks;
-    std::vector<std::pair<Component*, IPointerHandler*>> pointerHandlers;
-    std::vector<std::pair<Component*, IDragHandler*>> dragHandlers;
+    RecycledVector<std::pair<Component*, IBranchLook*>> looks;
+    RecycledVector<std::pair<Component*, IPointerHandler*>> pointerHandlers;
+    RecycledVector<std::pair<Component*, IDragHandler*>> dragHandlers;
   };
 
   /// The object's rectangle. One that has none is given one that fills its parent.

@@ -71,30 +71,39 @@ bool FolderStorage::Rename(std::string_view from, std::string_view to) {
   return _disk.Rename(PathOf(from), PathOf(to)) == 0;
 }
 
-void FolderStorage::Write(std::string_view name, std::string bytes) {
-  _sizes[std::string(name)] = bytes.size();
-  Enqueue({std::string(name), std::move(bytes), false});
+void FolderStorage::Write(std::string_view name, std::string_view bytes) {
+  KnownSize(name) = bytes.size();
+  Enqueue(name, bytes, false);
 }
 
-void FolderStorage::Append(std::string_view name, std::string bytes) {
+void FolderStorage::Append(std::string_view name, std::string_view bytes) {
   const std::size_t size = Size(name) + bytes.size();
-  _sizes[std::string(name)] = size;
-  Enqueue({std::string(name), std::move(bytes), true});
+  KnownSize(name) = size;
+  Enqueue(name, bytes, true);
 }
 
-void FolderStorage::Enqueue(Job job) {
+std::size_t& FolderStorage::KnownSize(std::string_view name) {
+  const auto known = _sizes.find(name);
+  return known != _sizes.end() ? known->second : _sizes[std::string(name)];
+}
+
+void FolderStorage::Enqueue(std::string_view name, std::string_view bytes, bool isAppend) {
   const std::lock_guard lock(_mutex);
   // A slow disk skips to the newest state instead of falling further and further behind. The newest keeps the place
   // of the one it replaces, so that no file waits for ever behind another.
-  const auto waiting = _jobs.rend() - (_jobs.empty() ? 0 : 1);
-  const auto last = std::find_if(_jobs.rbegin(), waiting, [&](const Job& other) { return other.name == job.name; });
-  if (last == waiting) {
-    _jobs.push_back(std::move(job));
-  } else if (job.isAppend) {
-    last->bytes += job.bytes;
-  } else {
-    *last = std::move(job);
+  const auto waiting = std::next(_jobs.begin(), _jobs.empty() ? 0 : 1);
+  auto job = std::find_if(waiting, _jobs.end(), [&](const Job& other) { return other.name == name; });
+  if (job != _jobs.end() && isAppend) {
+    job->bytes += bytes;
+    return;
   }
+  if (job == _jobs.end()) {
+    if (_doneJobs.empty()) _doneJobs.emplace_back();
+    _jobs.splice(_jobs.end(), _doneJobs, job = _doneJobs.begin());
+  }
+  job->name = name;
+  job->bytes = bytes;
+  job->isAppend = isAppend;
   _changed.notify_all();
 }
 
@@ -115,7 +124,7 @@ void FolderStorage::Work() {
   while (true) {
     _changed.wait(lock, [&] { return !_jobs.empty() || _isClosing; });
     if (_jobs.empty()) return;
-    const Job job = std::move(_jobs.front());
+    const Job& job = _jobs.front();
     lock.unlock();
     std::optional<std::string> failure;
     try {
@@ -125,7 +134,7 @@ void FolderStorage::Work() {
     }
     lock.lock();
     if (failure) _failures[job.name] = *failure;
-    _jobs.pop_front();
+    _doneJobs.splice(_doneJobs.end(), _jobs, _jobs.begin());
     _changed.notify_all();
   }
 }

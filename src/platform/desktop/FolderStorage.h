@@ -1,7 +1,7 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
+#include <list>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -27,8 +27,8 @@ class FolderStorage final : public engine::Storage {
   std::optional<std::string> Read(std::string_view name) override;
   std::size_t Size(std::string_view name) override;
   bool Rename(std::string_view from, std::string_view to) override;
-  void Write(std::string_view name, std::string bytes) override;
-  void Append(std::string_view name, std::string bytes) override;
+  void Write(std::string_view name, std::string_view bytes) override;
+  void Append(std::string_view name, std::string_view bytes) override;
   std::optional<std::string> TakeFailure(std::string_view name) override;
   void Flush() override;
 
@@ -36,11 +36,12 @@ class FolderStorage final : public engine::Storage {
   struct Job {
     std::string name;
     std::string bytes;
-    bool isAppend;
+    bool isAppend = false;
   };
 
   std::string PathOf(std::string_view name) const;
-  void Enqueue(Job job);
+  std::size_t& KnownSize(std::string_view name);
+  void Enqueue(std::string_view name, std::string_view bytes, bool isAppend);
   void Work();
 
   const std::string _folder;
@@ -53,7 +54,9 @@ class FolderStorage final : public engine::Storage {
   std::mutex _mutex;
   std::condition_variable _changed;
   /// The first job is the one under way, and stays until it is done.
-  std::deque<Job> _jobs;
+  std::list<Job> _jobs;
+  /// Kept for their memory.
+  std::list<Job> _doneJobs;
   std::map<std::string, std::string, std::less<>> _failures;
   bool _isClosing = false;
 

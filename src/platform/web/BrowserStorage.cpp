@@ -16,11 +16,11 @@ bool BrowserStorage::Rename(std::string_view from, std::string_view to) {
   return _files.call<bool>("rename", std::string(from), std::string(to));
 }
 
-void BrowserStorage::Write(std::string_view name, std::string bytes) {
+void BrowserStorage::Write(std::string_view name, std::string_view bytes) {
   _files.call<void>("write", std::string(name), ViewOf(bytes));
 }
 
-void BrowserStorage::Append(std::string_view name, std::string bytes) {
+void BrowserStorage::Append(std::string_view name, std::string_view bytes) {
   _files.call<void>("append", std::string(name), ViewOf(bytes));
 }
 

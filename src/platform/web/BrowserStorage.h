@@ -14,8 +14,8 @@ class BrowserStorage final : public engine::Storage {
   std::optional<std::string> Read(std::string_view name) override;
   std::size_t Size(std::string_view name) override;
   bool Rename(std::string_view from, std::string_view to) override;
-  void Write(std::string_view name, std::string bytes) override;
-  void Append(std::string_view name, std::string bytes) override;
+  void Write(std::string_view name, std::string_view bytes) override;
+  void Append(std::string_view name, std::string_view bytes) override;
   std::optional<std::string> TakeFailure(std::string_view name) override;
   void Flush() override;
 

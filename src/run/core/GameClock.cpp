@@ -12,7 +12,7 @@ ClockSignals& Signals() { return Runtime::Slot<ClockSignals>(); }
 
 class GameTimeDelay final : public Job {
  public:
-  GameTimeDelay(const Object* owner, GameClock& clock, float time, std::function<void()> action)
+  GameTimeDelay(const Object* owner, GameClock& clock, float time, Callback<> action)
       : Job(owner), _clock(&clock), _end(GameClock::CurrentGameTime() + time), _action(std::move(action)) {}
 
   bool IsOver() const override { return Job::IsOver() || !_clock; }
@@ -21,13 +21,13 @@ class GameTimeDelay final : public Job {
   bool Step(Moment moment) override {
     if (moment != Moment::Frame || GameClock::CurrentGameTime() < _end) return true;
     Cancel();
-    if (_action) _action();
+    _action();
     return false;
   }
 
   Ref<GameClock> _clock;
   float _end;
-  std::function<void()> _action;
+  Callback<> _action;
 };
 
 }  // namespace
@@ -72,25 +72,25 @@ void GameClock::Resume() {
   if (std::exchange(Instance()._isPaused, false)) Resumed()();
 }
 
-JobHandle GameClock::InvokeByGameTimer(const Object* owner, float time, std::function<void()> action) {
+JobHandle GameClock::InvokeByGameTimer(const Object* owner, float time, Callback<> action) {
   if (time <= 0) {
-    if (action) action();
+    action();
     return {};
   }
   auto delay = std::make_unique<GameTimeDelay>(owner, Instance(), time, std::move(action));
   return JobHandle(&Runtime::Slot<Scheduler>().Add(std::move(delay)));
 }
 
-JobHandle GameClock::InvokeInThisLife(const Component* owner, float time, std::function<void()> action) {
+JobHandle GameClock::InvokeInThisLife(const Component* owner, float time, Callback<> action) {
   return InvokeByGameTimer(owner, time, [owner, life = owner->Owner().Life(), action = std::move(action)] {
     if (owner->Owner().Life() == life) action();
   });
 }
 
-Routine GameClock::InvokeByGameTimerAsync(float time, std::function<void()> action) {
+Routine GameClock::InvokeByGameTimerAsync(float time, Callback<> action) {
   const float end = CurrentGameTime() + time;
   co_await Until([end] { return CurrentGameTime() >= end; }, Moment::FixedStep);
-  if (action) action();
+  action();
 }
 
 }  // namespace run

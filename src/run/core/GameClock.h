@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "run/Run.h"
 
 namespace run {
@@ -23,13 +21,13 @@ class GameClock final : public Component {
 
   /// Calls `action` in the first frame after that much game time, also if the owner's object is inactive by then. With
   /// no time to wait, it is called inside this call.
-  static JobHandle InvokeByGameTimer(const Object* owner, float time, std::function<void()> action);
+  static JobHandle InvokeByGameTimer(const Object* owner, float time, Callback<> action);
   /// The same, but dropped if the owner's object has been switched off meanwhile: for pooled objects, whose next life
   /// must not inherit it.
-  static JobHandle InvokeInThisLife(const Component* owner, float time, std::function<void()> action);
+  static JobHandle InvokeInThisLife(const Component* owner, float time, Callback<> action);
   static void CancelInvoke(const JobHandle& handle) { handle.Cancel(); }
   /// The delay as a routine, which goes on in a fixed step. Stopping the routine cancels it. `action` may be empty.
-  static Routine InvokeByGameTimerAsync(float time, std::function<void()> action = {});
+  static Routine InvokeByGameTimerAsync(float time, Callback<> action = {});
 
   /// Raised once: its subscribers are then dropped.
   static Signal<>& Initialized();

@@ -2,7 +2,6 @@
 
 #include <span>
 #include <string>
-#include <vector>
 
 #include "engine/physics/Physics.h"
 #include "run/core/Damage.h"
@@ -13,7 +12,7 @@ namespace run {
 /// What counts as a target and how a volley is laid out, so that every weapon, shot and hazard agrees.
 class TargetingHelper {
  public:
-  using TargetIds = std::vector<std::string>;
+  using TargetIds = RecycledVector<std::string>;
 
   static constexpr int ENEMIES_LAYER_INDEX = layers::kDamageable;
   static constexpr int MAP_BOUNDS_TOP_BOTTOM_LAYER_INDEX = layers::kTopBottomBounds;

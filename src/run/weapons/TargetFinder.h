@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "run/Run.h"
+#include "run/core/TargetingHelper.h"
 
 namespace engine {
 class Collider;
@@ -40,7 +41,7 @@ class TargetFinder {
   float _noTargetDistanceMax = 3;
 
   std::vector<Collider*> _hits;
-  std::vector<std::string> _excludedTargets;
+  TargetingHelper::TargetIds _excludedTargets;
 
   REFLECT_RECORD(TargetFinder, _targetClosest, _spawnFromWeapon, _scanRadius, _maxTargetsToScan, _scanOriginPosOffset,
                  _noTargetAngleMin, _noTargetAngleMax, _noTargetDistanceMin, _noTargetDistanceMax)

@@ -1,5 +1,8 @@
+#include <numeric>
+
 #include "engine/core/Display.h"
 #include "engine/graphics/Atlas.h"
+#include "engine/graphics/AtlasPages.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -47,20 +50,48 @@ class Drawing : public testing::Test {
 
 TEST_F(Drawing, EveryBakedImageDecodesIntoAPlaceOfItsOwn) {
   Atlas& atlas = Runtime::Slot<Atlas>();
+  std::vector<int> images(atlas.Index().images.size());
+  std::iota(images.begin(), images.end(), 0);
+  AtlasPages pages(atlas.CellSizes());
+  ASSERT_EQ(pages.Admit(images).size(), images.size());
+  EXPECT_TRUE(pages.Admit(images).empty());
+
   constexpr int kSide = baked::kPageSize / baked::kMargin;
-  std::vector<char> taken(atlas.Index().pages * kSide * kSide);
-  for (int image = 0; image < Count(atlas.Index().images); ++image) {
-    const Atlas::Cell cell = atlas.Decode(image);
-    const IVec2 low = cell.corner / baked::kMargin, high = (cell.corner + cell.size) / baked::kMargin;
+  std::vector<char> taken(pages.Count() * kSide * kSide);
+  for (const int image : images) {
+    const AtlasPages::Spot spot = pages.SpotOf(image);
+    const IVec2 low = spot.corner / baked::kMargin, high = (spot.corner + atlas.Decode(image).size) / baked::kMargin;
     ASSERT_LE(std::max(high.x, high.y), kSide);
     for (int y = low.y; y < high.y; ++y) {
-      char* row = &taken.at((cell.page * kSide + y) * kSide + low.x);
+      char* row = &taken.at((spot.page * kSide + y) * kSide + low.x);
       ASSERT_FALSE(std::memchr(row, 1, high.x - low.x)) << image;
       std::memset(row, 1, high.x - low.x);
     }
   }
   EXPECT_EQ(Sprite::Find("art/icons/coin")->Size(), Vec2(160));
   EXPECT_FALSE(Sprite::Find("art/icons/coi"));
+}
+
+TEST_F(Drawing, FullPagesMakeWayAndWhatStaysOnScreenLooksTheSame) {
+  Atlas& atlas = Runtime::Slot<Atlas>();
+  AtlasPages pages(atlas.CellSizes());
+  const int pageCount = pages.Count();
+  for (int image = 0; image < Count(atlas.Index().images); ++image) pages.Admit({&image, 1});
+  EXPECT_EQ(pages.Count(), pageCount);
+
+  GameObject::Create("Coin").Add<SpriteRenderer>().SetSprite(Sprite::Find("art/icons/coin"));
+  const Picture before = sandbox.Look();
+  GameObject& passing = GameObject::Create("Passing");
+  SpriteRenderer& renderer = passing.Add<SpriteRenderer>();
+  for (const baked::Sprite& sprite : atlas.Index().sprites) {
+    if (sprite.width < 400) continue;
+    renderer.SetSprite(atlas.Find(sprite.name));
+    sandbox.Look();
+  }
+  passing.SetActive(false);
+  const Picture after = sandbox.Look();
+  const auto isAlike = [](int a, int b) { return std::abs(a - b) <= 2; };
+  EXPECT_TRUE(std::equal(before.pixels.begin(), before.pixels.end(), after.pixels.begin(), isAlike));
 }
 
 TEST_F(Drawing, TheCameraShearsHeightAndAgreesWithWhatIsDrawn) {

@@ -50,7 +50,7 @@ class MoveColumnAsideDescending final : public Mover {
   Curve _curve = Curve::Constant(1);
   bool _startMovingRight = true;
 
-  std::vector<bool> _areChildsMovingRight;
+  RecycledVector<bool> _areChildsMovingRight;
 
   REFLECT(MoveColumnAsideDescending, Mover, _maxDistance, _multipleDistancePerRow, _speed, _curve, _startMovingRight)
 };
@@ -74,7 +74,7 @@ class MoveRowUpDown final : public Mover {
   bool _useLocalPosition = true;
 
   float _startTime = 0;
-  std::vector<Rest> _childInitialPositions;
+  RecycledVector<Rest> _childInitialPositions;
 
   REFLECT(MoveRowUpDown, Mover, _amplitude, _waveLength, _frequency, _curve, _useLocalPosition)
 };
