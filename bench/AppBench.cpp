@@ -46,6 +46,16 @@ void Startup(benchmark::State& state) {
 }
 BENCHMARK(Startup)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The game's own share of that, without the system's libraries and graphics driver.
+void HeadlessStartup(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    support::Game game;
+    game.Until("the title", [&] { return game.IsShown("TitleScreen/Start"); });
+    Graphics::BuildFrame();
+  }
+}
+BENCHMARK(HeadlessStartup)->Name("Startup/headless")->Iterations(5)->Unit(benchmark::kMillisecond);
+
 void HiddenWindow(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     WindowedGame game("3");
