@@ -40,15 +40,15 @@ void MenuPlayer::StartRun() {
   _game.WaitForFade();
 }
 
-/// One popup may lead to the next, so it waits for a quiet second. The back key closes the topmost.
-void MenuPlayer::DismissPopups() {
+void MenuPlayer::DismissPopups(double quietSeconds) {
   const GameObject& layer = _game.Find("MenuCanvas/Popups");
   _game.Until(
       "the last popup",
       [&] {
-        _game.Run(1);
+        _game.Run(quietSeconds);
         const auto& popups = layer.Children();
-        if (std::none_of(popups.begin(), popups.end(), [](const auto& popup) { return popup->IsActiveSelf(); })) return true;
+        if (std::none_of(popups.begin(), popups.end(), [](const auto& popup) { return popup->IsActiveSelf(); }))
+          return true;
         _game.Back();
         return false;
       },
@@ -68,7 +68,7 @@ int MenuPlayer::BuyCards() {
   for (int bought = 0;; ++bought) {
     const int coins = Coins();
     _game.Tap("WeaponsScreen/Buy");
-    DismissPopups();
+    DismissPopups(1);
     if (Coins() == coins) return bought;
   }
 }

@@ -18,7 +18,8 @@ class MenuPlayer {
   void StartRun();
 
  private:
-  void DismissPopups();
+  /// Until none has come for that long. The hub fills its experience bar between one popup and the next.
+  void DismissPopups(double quietSeconds = 3);
   void OpenChests();
   int BuyCards();
   int LearnSkills();
