@@ -30,8 +30,8 @@ struct Frame {
   bool startsSection = false;
 };
 
-/// Has the bot play to the end screen.
-std::vector<Frame> Record(support::RunDriver& run) {
+/// Has the bot play that many sections, or else to the end screen.
+std::vector<Frame> Record(support::RunDriver& run, std::optional<int> sections = {}) {
   std::vector<Frame> frames;
   Census last = Census::Take();
   run.frameRunner = [&](Runtime& runtime) {
@@ -51,7 +51,12 @@ std::vector<Frame> Record(support::RunDriver& run) {
     frame.startsSection = run.CountOf(run::GameEventType::SectionStarted) > sectionsBefore;
     frames.push_back(frame);
   };
-  support::Bot(run).PlayRun();
+  support::Bot bot(run);
+  if (sections) {
+    bot.PlayUntil("the sections to end", [&] { return run.CountOf(run::GameEventType::SectionEnded) >= *sections; });
+  } else {
+    bot.PlayRun();
+  }
   run.frameRunner = nullptr;
   return frames;
 }
@@ -104,14 +109,14 @@ BENCHMARK(QuietFrames)->Name("RunFrame/quiet")->Iterations(1)->Unit(benchmark::k
 void FirstAndLast(benchmark::State& state) {
   constexpr int kRounds = 12;
   std::string sections = R"("data/sections/Observatory")";
-  for (int i = 1; i < kRounds; ++i) sections += R"(, "data/sections/Observatory")";
+  for (int i = 0; i < kRounds; ++i) sections += R"(, "data/sections/Observatory")";
   for ([[maybe_unused]] auto iteration : state) {
     support::HeavyRun run({.stage = kBusiestStage, .sections = sections});
-    const std::vector<Frame> frames = Record(run);
-    // The very first round begins on an empty road, and the very last ends on one.
+    const std::vector<Frame> frames = Record(run, kRounds);
+    // The very first round begins on an empty road.
     const std::size_t round = frames.size() / kRounds;
     const std::span first = std::span(frames).subspan(round, 2 * round);
-    const std::span last = std::span(frames).last(3 * round).first(2 * round);
+    const std::span last = std::span(frames).last(2 * round);
     state.counters = {{"first us", Percentile(Column(first, &Frame::microseconds), 0.5)},
                       {"last us", Percentile(Column(last, &Frame::microseconds), 0.5)},
                       {"first objects", Percentile(Column(first, &Frame::objects), 0.5)},
