@@ -119,6 +119,8 @@ void FirstAndLast(benchmark::State& state) {
     const std::span last = std::span(frames).last(2 * round);
     state.counters = {{"first us", Percentile(Column(first, &Frame::microseconds), 0.5)},
                       {"last us", Percentile(Column(last, &Frame::microseconds), 0.5)},
+                      {"first quads", Percentile(Column(first, &Frame::quads), 0.5)},
+                      {"last quads", Percentile(Column(last, &Frame::quads), 0.5)},
                       {"first objects", Percentile(Column(first, &Frame::objects), 0.5)},
                       {"last objects", Percentile(Column(last, &Frame::objects), 0.5)}};
   }

@@ -1,12 +1,14 @@
 #include "foundation/app/SettingsManager.h"
 
+#include "engine/store/Preferences.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/prefs/BetterPrefs.h"
 
 namespace foundation {
 namespace {
 
-bool IsOn(const char* key) { return BetterPrefs::GetInt(key, 1) == 1; }
+/// Asked for every sound that plays, so the key is not copied into a string.
+bool IsOn(const char* key) { return Preferences::GetInt(key, 1) == 1; }
 void Switch(const char* key, bool isOn) { BetterPrefs::SetInt(key, isOn ? 1 : 0); }
 
 void SwitchSound(const char* key, bool isOn) {

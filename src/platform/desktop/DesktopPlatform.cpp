@@ -19,8 +19,8 @@ using namespace engine;
 
 namespace {
 
-/// A hidden game still wakes now and then, to retry a save that failed.
-constexpr int kHiddenWakeMilliseconds = 500;
+/// A hidden game wakes this often, to see whether it is shown again. SDL's own wait spins on some video drivers.
+constexpr std::chrono::milliseconds kHiddenSleep(100);
 
 Culture UsersCulture() {
   const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr);
@@ -42,7 +42,7 @@ void DesktopPlatform::Run(Runtime& runtime) {
   FramePacer pacer;
   for (runtime.Frame(); !Runtime::IsQuitting(); runtime.Frame()) {
     if (Runtime::IsHidden()) {
-      SDL_WaitEventTimeout(nullptr, kHiddenWakeMilliseconds);
+      std::this_thread::sleep_for(kHiddenSleep);
     } else {
       const double wait = pacer.SecondsToWait(Seconds(), Time::FrameRateCap(), _window.RefreshRate());
       std::this_thread::sleep_for(std::chrono::duration<double>(wait));
