@@ -134,8 +134,10 @@ TEST(Cheats, TheStagePanelShowsTheDistanceAndBothClocks) {
   GameClock::Pause();
   game.Run(1);
   EXPECT_EQ(game.TextOf("StageDebug/StageTime"), "stage time: 01:15");
-  EXPECT_EQ(game.TextOf("StageDebug/Distance"), fmt::format("z: {}", game.Service<ILanesManager>().GetCurrentDistance()));
-  EXPECT_EQ(game.TextOf("StageDebug/TotalTime"), fmt::format("total time: 00:{:02}", static_cast<int>(Time::UnscaledNow())));
+  EXPECT_EQ(game.TextOf("StageDebug/Distance"),
+            fmt::format("z: {}", game.Service<ILanesManager>().GetCurrentDistance()));
+  EXPECT_EQ(game.TextOf("StageDebug/TotalTime"),
+            fmt::format("total time: 00:{:02}", static_cast<int>(Time::UnscaledNow())));
   game.Picture("stage_debug");
   game.Tap("StageDebug/Close");
   EXPECT_FALSE(game.IsShown("StageDebug"));

@@ -85,7 +85,8 @@ TEST_P(SpendingBalance, TheBotClearsTheCampaignOnWhatItEarns) {
     const int stage = GameData::Stage_Current() + 1;
     ASSERT_LE(++tries[stage - 1], kMostTries) << "stage " << stage;
     if (tries[stage - 1] == 1 && stage % 5 == 0) {
-      growth += fmt::format(" {}/{}/{}", LevelOf(WeaponType::Basic), LevelOf(WeaponType::Rocket), GameData::SkillTreeIndex());
+      growth +=
+          fmt::format(" {}/{}/{}", LevelOf(WeaponType::Basic), LevelOf(WeaponType::Rocket), GameData::SkillTreeIndex());
     }
     player.StartRun();
     ++runs;
@@ -93,9 +94,10 @@ TEST_P(SpendingBalance, TheBotClearsTheCampaignOnWhatItEarns) {
     runsWithPurchase += player.Spend() > 0;
   }
 
-  fmt::print("| Campaign {}: {} runs, at most {} tries, a purchase after {} runs\n|   tries: {}\n"
-             "|   Blaster level/Rocket level/skills at every fifth stage:{}\n",
-             GetParam(), runs, *std::max_element(tries.begin(), tries.end()), runsWithPurchase, fmt::join(tries, ""), growth);
+  fmt::print(
+      "| Campaign {}: {} runs, at most {} tries, a purchase after {} runs\n|   tries: {}\n"
+      "|   Blaster level/Rocket level/skills at every fifth stage:{}\n",
+      GetParam(), runs, *std::max_element(tries.begin(), tries.end()), runsWithPurchase, fmt::join(tries, ""), growth);
   EXPECT_THAT(runs, testing::AllOf(testing::Gt(kAuthoredStages), testing::Le(150)));
   EXPECT_GT(runsWithPurchase, runs / 2);
 }
@@ -131,15 +133,17 @@ TEST_P(StageBalance, LastsItsTimeAndYieldsItsMilestones) {
     for (const RunReport& win : wins) sum += win.*figure;
     return sum / Count(wins);
   };
-  fmt::print("| stage {:2}: wins {}/{}, {:3.0f} s, boss {:2.0f} s, hearts lost {:.1f}, level-ups {:4.1f}, kills {:3.0f}%, "
-             "coins {:4.0f}, milestones by try {}, {}, {}\n",
-             stage, wins.size(), kSeeds, mean(&RunReport::seconds), mean(&RunReport::bossSeconds),
-             mean(&RunReport::heartsLost), mean(&RunReport::levelUps), mean(&RunReport::killPercent),
-             mean(&RunReport::coins), reachedOnTry[0], reachedOnTry[1], reachedOnTry[2]);
+  fmt::print(
+      "| stage {:2}: wins {}/{}, {:3.0f} s, boss {:2.0f} s, hearts lost {:.1f}, level-ups {:4.1f}, kills {:3.0f}%, "
+      "coins {:4.0f}, milestones by try {}, {}, {}\n",
+      stage, wins.size(), kSeeds, mean(&RunReport::seconds), mean(&RunReport::bossSeconds),
+      mean(&RunReport::heartsLost), mean(&RunReport::levelUps), mean(&RunReport::killPercent), mean(&RunReport::coins),
+      reachedOnTry[0], reachedOnTry[1], reachedOnTry[2]);
   EXPECT_THAT(mean(&RunReport::seconds), testing::AllOf(testing::Ge(90), testing::Le(180)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Balance, StageBalance, testing::Range(1, kListedStages + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Balance, StageBalance, testing::Range(1, kListedStages + 1),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace campaign

@@ -50,7 +50,8 @@ void DrawBranch(GameObject& object, DrawList& list, Color tint, Affine squash) {
 
   for (const Graphic* graphic : parts.graphics) {
     if (!graphic->IsEnabled()) continue;
-    graphic->Draw(list, squash * Affine::Of(object.WorldPose()), rect.LaidOutRect(), TintFor(*graphic, tint) * graphic->Tint());
+    graphic->Draw(list, squash * Affine::Of(object.WorldPose()), rect.LaidOutRect(),
+                  TintFor(*graphic, tint) * graphic->Tint());
   }
   if (clips) {
     const Rect window = rect.LaidOutScreenRect();

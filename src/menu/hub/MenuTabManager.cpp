@@ -33,13 +33,19 @@ void MenuTabManager::UpdateLooks(MenuTabType tab) {
 void MenuTabManager::SwitchScreens(MenuTabType tab) {
   _screenMainMenu->CloseOpenScreens();
   switch (tab) {
-    case MenuTabType::SkillTree: return _screenMainMenu->Button_SkillTree();
-    case MenuTabType::Weapons: return _screenMainMenu->Button_Abilities();
-    case MenuTabType::Heroes: return _screenMainMenu->Button_Heroes();
-    case MenuTabType::WorldMap: return _screenMainMenu->Button_WorldMap();
-    case MenuTabType::Shop: return _screenMainMenu->Button_Shop();
+    case MenuTabType::SkillTree:
+      return _screenMainMenu->Button_SkillTree();
+    case MenuTabType::Weapons:
+      return _screenMainMenu->Button_Abilities();
+    case MenuTabType::Heroes:
+      return _screenMainMenu->Button_Heroes();
+    case MenuTabType::WorldMap:
+      return _screenMainMenu->Button_WorldMap();
+    case MenuTabType::Shop:
+      return _screenMainMenu->Button_Shop();
     case MenuTabType::None:
-    case MenuTabType::Play: return;
+    case MenuTabType::Play:
+      return;
   }
 }
 

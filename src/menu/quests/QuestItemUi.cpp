@@ -26,7 +26,8 @@ void QuestItemUi::Setup(Screen_Quests& screen, const QuestData& quest, int amoun
   _icon->SetSprite(IconOf(quest.Reward));
   _amount->SetText(quest.Reward.Amount > 1 ? TextHelpers::NumberToText(quest.Reward.Amount) : "");
   _slider->SetValue(isFinished ? 1 : InverseLerp(0, static_cast<float>(target), static_cast<float>(amount)));
-  _sliderProgress->SetText(TextHelpers::NumberToText(std::min(amount, target)) + "/" + TextHelpers::NumberToText(target));
+  _sliderProgress->SetText(TextHelpers::NumberToText(std::min(amount, target)) + "/" +
+                           TextHelpers::NumberToText(target));
 }
 
 void QuestItemUi::Click() {

@@ -81,7 +81,8 @@ void Screen_Shop::HandleBuy(const std::string& productId) {
   const Currency& gems = *GameData::Currency_Gems();
   if (!gems.CanSpend(product->Gems)) {
     if (!_allowGems) return;
-    _approvedAction->ShowMissingGems(product->Gems - gems.GetValue(), Owned(this, [this] { Show({FocusTarget::Gems}); }));
+    _approvedAction->ShowMissingGems(product->Gems - gems.GetValue(),
+                                     Owned(this, [this] { Show({FocusTarget::Gems}); }));
   } else if (product->IsCoinPack()) {
     _paidAction->Show({
         .Title = "Buy Coins",

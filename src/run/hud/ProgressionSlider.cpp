@@ -74,8 +74,8 @@ class ProgressionSlider final : public GameClockListener {
   std::vector<int> _relevantSectionsIndex;
   int _currentSliderSection = 0;
 
-  REFLECT(ProgressionSlider, GameClockListener, _sectionHeight, _maxLength, _sliderAmountPerSection, _slider, _milestones, _rect,
-          _settingsManager, _sectionManager, _eventManager)
+  REFLECT(ProgressionSlider, GameClockListener, _sectionHeight, _maxLength, _sliderAmountPerSection, _slider,
+          _milestones, _rect, _settingsManager, _sectionManager, _eventManager)
 };
 
 }  // namespace
