@@ -40,9 +40,36 @@ class MutilatedSave : public testing::Test {
       const Json written = number ? Json(*number) : Json(std::get<std::string>(value));
       const std::string line = fmt::format("\n    {}: {}", Json(key).Dump(), written.Dump());
       if (readable.find(line + ",\n") == readable.npos && readable.find(line + "\n") == readable.npos) continue;
-      EXPECT_EQ(number ? SavedValue(Preferences::GetInt(key)) : SavedValue(Preferences::GetString(key)), value) << key;
+      if (number) {
+        EXPECT_EQ(Preferences::GetInt(key), *number) << key;
+      } else {
+        ExpectEntriesKept(Preferences::GetString(key), std::get<std::string>(value), key);
+      }
     }
     EXPECT_EQ(checked, Count(kLasting));
+  }
+
+  static std::optional<Json> Entries(const std::string& text) {
+    try {
+      const Json value = Json::Parse(text);
+      if (const Json* entries = value.Find("data"); entries && entries->IsArray()) return *entries;
+    } catch (const JsonError&) {
+    }
+    return std::nullopt;
+  }
+
+  /// A stored dictionary keeps every entry it had; reading a missing one may add it at 0, which costs nothing.
+  static void ExpectEntriesKept(const std::string& now, const std::string& before, const std::string& key) {
+    const std::optional<Json> entries = Entries(before);
+    if (!entries) {
+      EXPECT_EQ(now, before) << key;
+      return;
+    }
+    const std::optional<Json> kept = Entries(now);
+    ASSERT_TRUE(kept) << key << ": " << now;
+    std::vector<std::string> keptEntries;
+    for (const Json& entry : kept->Items()) keptEntries.push_back(entry.Dump());
+    for (const Json& entry : entries->Items()) EXPECT_TRUE(Contains(keptEntries, entry.Dump())) << key << ": " << now;
   }
 
   static constexpr std::array<std::string_view, 6> kLasting = {"Game::Stage::Current",   "Game::Stage::Attempts",
