@@ -48,18 +48,21 @@ TEST(Campaign, EveryFormationEnemyAndKindOfSectionTurnsUp) {
   }
 }
 
-TEST(Campaign, EveryStageHasItsOwnNameAndThreeSoundMilestones) {
+TEST(Campaign, EveryStageHasItsOwnNameAndPictureAndThreeSoundMilestones) {
   using enum StageAchievementType;
   const support::Sandbox sandbox;
   const std::vector<StageData>& stages = Assets::Find<Stages>("data/Stages")->StagesInformation;
   ASSERT_EQ(Count(stages), kListedStages);
 
   std::set<std::string> names;
+  std::set<const Sprite*> pictures;
   std::set allKinds{None};
   for (const StageData& stage : stages) {
     SCOPED_TRACE(stage.Id);
     EXPECT_TRUE(names.insert(stage.Id).second && names.insert(stage.Title).second);
     EXPECT_TRUE(stage.Icon);
+    // The looped stages borrow the pictures of the authored ones.
+    if (Count(pictures) < kAuthoredStages) EXPECT_TRUE(pictures.insert(stage.Icon).second);
     std::set<StageAchievementType> kinds;
     for (const auto& milestone : stage.Milestones) {
       // A run tracks one milestone of each kind, and the two kinds of combo share one goal.
