@@ -27,10 +27,11 @@ RunReport Play(const support::Run::Setup& setup) {
   return PlayAndReport(game, setup.seed);
 }
 
-int StillWins(int stage, int seeds) {
+/// A finger that goes down in the middle of the road and never moves.
+int StillWins(const std::function<support::Run::Setup(std::uint64_t seed)>& setup, int seeds) {
   int wins = 0;
-  for (int seed = 1; seed <= seeds; ++seed) {
-    support::Run game(TypicalRun(stage, seed));
+  for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
+    support::Run game(setup(seed));
     support::Bot bot(game, seed);
     bot.HoldStill();
     wins += bot.PlayRun();
@@ -41,12 +42,14 @@ int StillWins(int stage, int seeds) {
 TEST_F(Balance, ANewPlayerWinsTheFirstStage) {
   int wins = 0;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += Play({.seed = seed}).isWon;
-  fmt::print("| Stage 1, from an empty save: the bot wins {} of 20, and a still finger {}\n", wins, StillWins(1, 20));
+  const int stillWins = StillWins([](std::uint64_t seed) { return support::Run::Setup{.seed = seed}; }, 20);
+  fmt::print("| Stage 1, from an empty save: the bot wins {} of 20, and a still finger {}\n", wins, stillWins);
   EXPECT_GE(wins, 18);
+  EXPECT_EQ(stillWins, 20);
 }
 
 TEST_F(Balance, AStillFingerLosesTheFifthStage) {
-  const int losses = 20 - StillWins(5, 20);
+  const int losses = 20 - StillWins([](std::uint64_t seed) { return TypicalRun(5, seed); }, 20);
   fmt::print("| Stage 5: a still finger loses {} of 20\n", losses);
   EXPECT_GT(losses, 10);
 }
@@ -133,13 +136,15 @@ TEST_P(StageBalance, LastsItsTimeAndYieldsItsMilestones) {
     for (const RunReport& win : wins) sum += win.*figure;
     return sum / Count(wins);
   };
+  const auto [shortest, longest] = std::minmax_element(
+      wins.begin(), wins.end(), [](const RunReport& a, const RunReport& b) { return a.seconds < b.seconds; });
   fmt::print(
-      "| stage {:2}: wins {}/{}, {:3.0f} s, boss {:2.0f} s, hearts lost {:.1f}, level-ups {:4.1f}, kills {:3.0f}%, "
-      "coins {:4.0f}, milestones by try {}, {}, {}\n",
-      stage, wins.size(), kSeeds, mean(&RunReport::seconds), mean(&RunReport::bossSeconds),
-      mean(&RunReport::heartsLost), mean(&RunReport::levelUps), mean(&RunReport::killPercent), mean(&RunReport::coins),
-      reachedOnTry[0], reachedOnTry[1], reachedOnTry[2]);
-  EXPECT_THAT(mean(&RunReport::seconds), testing::AllOf(testing::Ge(90), testing::Le(180)));
+      "| stage {:2}: wins {}/{}, {:3.0f} s ({:3.0f} to {:3.0f}), boss {:2.0f} s, hearts lost {:.1f}, "
+      "level-ups {:4.1f}, kills {:3.0f}%, coins {:4.0f}, milestones by try {}, {}, {}\n",
+      stage, wins.size(), kSeeds, mean(&RunReport::seconds), shortest->seconds, longest->seconds,
+      mean(&RunReport::bossSeconds), mean(&RunReport::heartsLost), mean(&RunReport::levelUps),
+      mean(&RunReport::killPercent), mean(&RunReport::coins), reachedOnTry[0], reachedOnTry[1], reachedOnTry[2]);
+  for (const RunReport& win : wins) EXPECT_THAT(win.seconds, testing::AllOf(testing::Ge(90), testing::Le(180)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, StageBalance, testing::Range(1, kListedStages + 1),

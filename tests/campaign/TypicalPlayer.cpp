@@ -19,7 +19,7 @@ void EquipFor(int stage) {
   for (const WeaponType weapon : WeaponDataSO::GetUpgradableUnlockedWeapons()) {
     const int held = std::max(cleared - WeaponDataSO::GetUnlockStage(weapon), 0);
     GameData::GetAbilitiesLevels().Set(std::string(EnumName(weapon)),
-                                       LevelAfter(held, weapon == WeaponType::Basic ? 1.6f : 1.2f));
+                                       LevelAfter(held, weapon == WeaponType::Basic ? 1.7f : 1.2f));
   }
   GameData::SetSkillTreeIndex(cleared < 3 ? 0 : std::min(cleared + 2, 45));
 }

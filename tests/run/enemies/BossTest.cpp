@@ -2,6 +2,7 @@
 #include "engine/ui/Slider.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/stages/LevelLayoutSO.h"
+#include "run/core/Settings.h"
 #include "run/enemies/behaviours/PickableDrops.h"
 #include "run/enemies/health/EnemyBossHealth.h"
 #include "run/enemies/health/InfiniteHealth.h"
@@ -78,13 +79,18 @@ TEST(Boss, AnEarlierOneOutlivesItsGuardsFillsItsBarAndLeavesWhenBeaten) {
   game.UntilEvent(SectionStarted, 2, 2);
 }
 
-TEST(Boss, PastTheAuthoredStagesItsHealthFollowsTheHerosDamage) {
+TEST(Boss, PastTheAuthoredStagesItsHealthFollowsTheHerosDamageAndOneThatReturnsIsWeaker) {
   Field game;
   for (const bool isLooped : {false, true}) {
     const int authored = Count(Assets::Find<LevelListSO>("data/LevelList")->LevelLayouts());
     GameData::SetStage_Selected(isLooped ? authored : authored - 1);
-    const auto& boss = *game.Form("bosses/Crab", {}, {0, 0, 8}, 7).Owner().GetInChildren<EnemyBossHealth>();
-    EXPECT_EQ(boss.MaxHealth(), isLooped ? CeilToInt(game.Service<IDpsManager>().GetDps() * 15) : 7);
+    const int whole = game.Service<ISettingsManager>().GetCurrentLevelMetaData().BossHealth;
+    for (const int health : {whole, whole / 4}) {
+      const auto& boss = *game.Form("bosses/Crab", {}, {0, 0, 8}, health).Owner().GetInChildren<EnemyBossHealth>();
+      const int scaled = CeilToInt(game.Service<IDpsManager>().GetDps() * 15);
+      EXPECT_EQ(boss.MaxHealth(),
+                isLooped ? (health == whole ? scaled : CeilToInt(static_cast<float>(scaled) / 4)) : health);
+    }
   }
 }
 

@@ -16,7 +16,14 @@ void EnemyBossHealth::Init(int, int stackItemHealth, GameObject* parent, Color c
 }
 
 void EnemyBossHealth::InitMaxHealth(int value) {
-  _maxHealth = _settingsManager->IsCurrentLevelInLoop() ? GetScalingMaxHealth() : value;
+  if (!_settingsManager->IsCurrentLevelInLoop()) {
+    _maxHealth = value;
+    return;
+  }
+  // A boss that returns halfway through a stage keeps its share of the stage's boss health.
+  const int whole = _settingsManager->GetCurrentLevelMetaData().BossHealth;
+  const float share = whole > 0 ? std::min(static_cast<float>(value) / static_cast<float>(whole), 1.f) : 1.f;
+  _maxHealth = std::max(CeilToInt(static_cast<float>(GetScalingMaxHealth()) * share), 1);
 }
 
 void EnemyBossHealth::OnStart() {

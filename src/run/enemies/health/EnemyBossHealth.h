@@ -15,7 +15,8 @@ class ISettingsManager;
 /// and goes on reporting hits, which fill the bonus meter.
 class EnemyBossHealth final : public EnemyNonStackHealth, public IEnemyBoss {
  public:
-  /// `stackItemHealth` is the health, except in a looped stage, where that follows the hero's damage.
+  /// `stackItemHealth` is the health. In a looped stage the health follows the hero's damage instead, and
+  /// `stackItemHealth` only says what share of the stage's boss health this boss takes.
   void Init(int value, int stackItemHealth, GameObject* parent, Color color) override;
   bool IsDamageable() const override { return !_isEntering; }
   void TakeDamage(int damage) override;
