@@ -79,7 +79,8 @@ TEST_F(SystemPopups, APriceOutOfReachLeadsToTheShopEvenWhileAFlyInShowsMore) {
   GameData::Currency_Gems()->OverrideValue(50);
   Screens::GetPopupPaidAction()->Show(
       {.Title = "Buy Coins", .Content = "Buy 500 coins?", .GemsText = "12", .OnGems = Note("gems ")});
-  EXPECT_EQ(game.Find<Text>("PaidActionPopup/Gems/Label").Color(), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(game.Find<Text>("PaidActionPopup/Gems/Label").Color(), Color::Parse("coral").value());
+  EXPECT_EQ(game.Find<Image>("PaidActionPopup/Gems").Color(), Color::Parse("night").value());
   Picture("popup_paid_one");
   game.Tap("PaidActionPopup/Gems");
   EXPECT_EQ(game.TextOf("ApprovedActionPopup/Title"), "Not Enough Gems");

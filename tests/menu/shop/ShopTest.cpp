@@ -62,7 +62,7 @@ TEST(FreeCoins, TwoFinishedVideosADayPayAndANewDayShowsItsOwnCount) {
   game.Picture("shop_fresh");
   game.Tap("ShopScreen/Watch");
   game.SkipVideo();
-  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "Limited Daily 2/2");
+  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "2 of 2 left today");
   for (int video = 0; video < 2; ++video) {
     game.Tap("ShopScreen/Watch");
     game.WatchVideo();
@@ -71,13 +71,13 @@ TEST(FreeCoins, TwoFinishedVideosADayPayAndANewDayShowsItsOwnCount) {
   game.Tap("ShopScreen/Watch");
   EXPECT_FALSE(game.IsVideoShowing());
   EXPECT_EQ(Coins(), 2 * amount);
-  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "Limited Daily 0/2");
+  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "More tomorrow");
   game.Picture("shop_used_up");
 
   game.Tap("TabBar/Play");
   game.Skip(12);
   game.Tap("TabBar/Shop");
-  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "Limited Daily 2/2");
+  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "2 of 2 left today");
 }
 
 TEST(FreeCoins, TheAmountRoundsToEvenAndIsAtLeastOne) {
