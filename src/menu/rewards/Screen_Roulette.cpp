@@ -111,6 +111,9 @@ void Screen_Roulette::UpdateButtons() {
 }
 
 void Screen_Roulette::RefreshCountdown() {
+  const bool isWaiting = !HaveFreeSpin();
+  if (_countdown) _countdown->SetActive(isWaiting);
+  if (!isWaiting) return;
   const DateTime now = DateHelpers::Now();
   ShowCountdown(*_refresh, NextMidnight(now) - now);
 }

@@ -85,7 +85,8 @@ TEST_F(SystemPopups, APriceOutOfReachLeadsToTheShopEvenWhileAFlyInShowsMore) {
   game.Tap("PaidActionPopup/Gems");
   EXPECT_EQ(game.TextOf("ApprovedActionPopup/Title"), "Not Enough Gems");
   EXPECT_EQ(game.TextOf("ApprovedActionPopup/Message"),
-            R"(You are missing 7<sprite name="SpriteSheet_Gem">, get some more!)");
+            R"(You need 7<sprite name="SpriteSheet_Gem"> more. The shop has them.)");
+  EXPECT_EQ(game.TextOf("ApprovedActionPopup/OK"), "SHOP");
   Picture("popup_approved");
   game.Tap("ApprovedActionPopup/OK");
   EXPECT_EQ(shop.focus, ShopSettings::FocusTarget::Gems);
