@@ -20,7 +20,7 @@ TEST(CoinShop, APackIsPaidForOnlyWhenConfirmedAndStillInReach) {
   EXPECT_FALSE(game.IsShown("PaidActionPopup") || game.IsShown("ApprovedActionPopup"));
 
   game.Open("CoinShop/Pack3/Buy");
-  EXPECT_EQ(game.TextOf("PaidActionPopup/Message"), "Are you sure you want to buy 12K Coins?");
+  EXPECT_EQ(game.TextOf("PaidActionPopup/Message"), "Buy 12K coins?");
   game.Picture("coin_shop_confirmation");
   GameData::Currency_Gems()->SetValue(119);
   game.Tap("PaidActionPopup/Gems");
