@@ -98,6 +98,7 @@ int GridLayout::CountCells() const {
 }
 
 int GridLayout::ColumnsIn(float room) const {
+  if (_oneRow) return std::max(CountCells(), 1);
   return _columns > 0 ? _columns : Clamp(FloorToInt((room + _spacing.x + 0.5f) / (_cellSize.x + _spacing.x)), 1, 1000);
 }
 
@@ -117,14 +118,19 @@ void GridLayout::Arrange(Rect area) {
   const int count = CountCells();
   const int columns = ColumnsIn(inner.width);
   const int rows = (count + columns - 1) / columns;
-  const Vec2 block(Span(0, columns), Span(1, rows));
+  Vec2 step = _cellSize + _spacing;
+  Vec2 block(Span(0, columns), Span(1, rows));
+  if (_oneRow && columns > 1 && block.x > inner.width) {
+    step.x = std::max(0.f, inner.width - _cellSize.x) / static_cast<float>(columns - 1);
+    block.x = std::max(inner.width, _cellSize.x);
+  }
   const Vec2 start = inner.Min() + (inner.Size() - block) * _align.point;
 
   int index = 0;
   ForEachChild([&](RectTransform& child) {
     const int row = index / columns;
-    Vec2 corner = start + Vec2(index++ % columns, rows - 1 - row) * (_cellSize + _spacing);
-    if (_centerLastRow && row == rows - 1) corner.x += (block.x - Span(0, count - row * columns)) / 2;
+    Vec2 corner = start + Vec2(index++ % columns, rows - 1 - row) * step;
+    if (_centerLastRow && row == rows - 1) corner.x += std::max(0.f, block.x - Span(0, count - row * columns)) / 2;
     child.PlaceAt(corner, _cellSize);
   });
 }

@@ -86,8 +86,10 @@ class GridLayout final : public Layout {
   int _columns = 0;
   /// Otherwise a row that is not full starts in the first column.
   bool _centerLastRow = false;
+  /// All the cells stay in one row, which closes up, the later cells over the earlier, when they outgrow the room.
+  bool _oneRow = false;
 
-  REFLECT(GridLayout, Layout, _cellSize, _spacing, _columns, _centerLastRow)
+  REFLECT(GridLayout, Layout, _cellSize, _spacing, _columns, _centerLastRow, _oneRow)
 };
 
 }  // namespace engine

@@ -16,7 +16,10 @@ DateTime NextMonth(DateTime now) { return {now.Year(), now.Month() + 1, 1}; }
 
 std::string CountdownText(TimeSpan left) {
   // Cut first: a float cannot hold a month's milliseconds, and would round up.
-  return DateHelpers::SecondsToFullTimeString(static_cast<float>(FloorToInt(left.TotalSeconds())), left.Days() > 0);
+  const int seconds = FloorToInt(left.TotalSeconds());
+  const int days = seconds / 86400;
+  const std::string clock = DateHelpers::SecondsToFullTimeString(static_cast<float>(seconds % 86400), false);
+  return days > 0 ? fmt::format("{}d {}", days, clock) : clock;
 }
 
 void ShowCountdown(Text& text, TimeSpan left) {

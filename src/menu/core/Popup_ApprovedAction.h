@@ -15,6 +15,8 @@ struct ApprovedActionSettings {
   std::string Content;
   std::function<void()> OnAccept{};
   std::function<void()> OnCancel{};
+  /// What the accepting button says, when not the scene's own word.
+  std::string AcceptLabel{};
 };
 
 /// Asks the player to confirm something. The back key closes it with neither answer.
@@ -34,11 +36,13 @@ class Popup_ApprovedAction : public ScreenBaseOf<ApprovedActionSettings> {
  private:
   Ref<Text> _title;
   Ref<Text> _content;
+  Ref<Text> _acceptText;
+  std::string _plainAccept;
   std::string _analyticsTitle;
   std::function<void()> _onAccept;
   std::function<void()> _onCancel;
 
-  REFLECT(Popup_ApprovedAction, Screen, _title, _content, Button_OK, Button_Cancel)
+  REFLECT(Popup_ApprovedAction, Screen, _title, _content, _acceptText, Button_OK, Button_Cancel)
 };
 
 }  // namespace menu

@@ -1,5 +1,6 @@
 #include "menu/core/Popup_PaidAction.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/helpers/TextHelpers.h"
@@ -14,7 +15,6 @@ using Focus = ShopSettings::FocusTarget;
 
 constexpr float kWidthForOne = 600;
 constexpr float kWidthForSeveral = 960;
-constexpr Color kOutOfReach{1, 0, 0, 1};
 
 std::function<void()> Offer(GameObject& button, Text& label, const std::string& text, std::function<void()> action) {
   if (text.empty()) action = nullptr;
@@ -48,7 +48,8 @@ std::function<void()> Popup_PaidAction::OfferPrice(GameObject& button, Text& lab
   const Currency& balance = currency == Focus::Gems ? *GameData::Currency_Gems() : *GameData::Currency_Coins();
   const std::optional<int> amount = TextHelpers::WholeNumber(price);
   const bool isAffordable = !amount || balance.CanSpend(*amount);
-  label.SetColor(isAffordable ? kWhite : kOutOfReach);
+  label.SetColor(isAffordable ? _priceText : _outOfReachText);
+  if (Image* face = button.Get<Image>()) face->SetColor(isAffordable ? _priceFace : _outOfReachFace);
   if (isAffordable) return pay;
 
   const int missing = *amount - std::min(balance.GetValue(), balance.GetStoredValue());

@@ -58,9 +58,16 @@ class Popup_PaidAction : public ScreenBaseOf<PaidActionSettings> {
   std::function<void()> _onAds;
   std::function<void()> _onCoins;
   std::function<void()> _onGems;
+  /// A price button's face and label, as it can be paid and as it cannot: the latter still answers, with the way to
+  /// the shop, but is no longer the gold of a main action.
+  Color _priceFace = kWhite;
+  Color _priceText = kWhite;
+  Color _outOfReachFace = kWhite;
+  Color _outOfReachText{1, 0, 0, 1};
 
   REFLECT(Popup_PaidAction, Screen, _popupContent, _title, _content, _adsButton, _adsText, _coinsButton, _coinsText,
-          _gemsButton, _gemsText, _shop, _approvedAction, Button_Ads, Button_Coins, Button_Gems)
+          _gemsButton, _gemsText, _shop, _approvedAction, _priceFace, _priceText, _outOfReachFace, _outOfReachText,
+          Button_Ads, Button_Coins, Button_Gems)
 };
 
 }  // namespace menu

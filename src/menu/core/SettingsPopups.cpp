@@ -79,7 +79,7 @@ void Popup_Settings::Button_DeleteAccount() {
 void Popup_Settings::Button_AskDeleteAccount() {
   Click();
   ScreensReferenceManager::GetPopupApprovedAction()->Show(
-      {"Erase Progress", "Everything you have earned will be gone for good, and the game will close.", EraseAndQuit});
+      {"ERASE PROGRESS", "Everything you have earned will be gone for good, and the game will close.", EraseAndQuit});
 }
 
 }  // namespace menu

@@ -11,7 +11,7 @@ class ScrollView;
 
 namespace menu {
 
-/// A reward's own icon, or else that of experience, a gear item, coins or gems; null for anything else.
+/// A reward's own icon, or else that of experience, a gear item, coins or gems, or else a gift.
 const Sprite* IconOf(const RewardData& reward);
 
 /// Writes a reward into the text and the image among a cell's direct children, as `templates/kit/RewardCell` has them.

@@ -27,7 +27,8 @@ constexpr const char* kFreeSpinsKey = "Roulette";
 /// The segment of a spin that has been paid for and not yet granted.
 constexpr const char* kOwedPrizeKey = "Game::Roulette::OwedPrize";
 constexpr Color kOnHold{0.5f, 0.5f, 0.5f, 1};
-constexpr Color kOutOfReach{1, 0, 0, 1};
+// Coral, which still reads on the dark pill that holds the price.
+constexpr Color kOutOfReach{1, 0.365f, 0.424f, 1};
 
 void StartCountingFreeSpins() {
   if (!GameData::GetDailyAds().HasKey(kFreeSpinsKey)) GameData::GetDailyAds().Set(kFreeSpinsKey, 0);
@@ -111,6 +112,9 @@ void Screen_Roulette::UpdateButtons() {
 }
 
 void Screen_Roulette::RefreshCountdown() {
+  const bool isWaiting = !HaveFreeSpin();
+  if (_countdown) _countdown->SetActive(isWaiting);
+  if (!isWaiting) return;
   const DateTime now = DateHelpers::Now();
   ShowCountdown(*_refresh, NextMidnight(now) - now);
 }

@@ -66,6 +66,8 @@ class Screen_Roulette : public BadgedScreen {
   /// Its first child is the icon and its second the amount.
   Template<GameObject> _item;
   Ref<Text> _refresh;
+  /// What holds the countdown, shown only while the day's free spins are used up.
+  Ref<GameObject> _countdown;
   float _spinTime = 8;
   /// In whole turns.
   int _spinSpeed = 10;
@@ -81,8 +83,8 @@ class Screen_Roulette : public BadgedScreen {
   int _segmentsPassed = 0;
 
   REFLECT(Screen_Roulette, ScreenBase, Ticked, Landed, _popupReward, _approvedAction, _screenShop, _freeButton,
-          _adsButton, _gemsButton, _gemsText, _wheel, _item, _refresh, _spinTime, _spinSpeed, _spinCurve, _freeAttempts,
-          _spinPrice, Button_FreeSpin, Button_GemsSpin, Button_AdsSpin)
+          _adsButton, _gemsButton, _gemsText, _wheel, _item, _refresh, _countdown, _spinTime, _spinSpeed, _spinCurve,
+          _freeAttempts, _spinPrice, Button_FreeSpin, Button_GemsSpin, Button_AdsSpin)
 };
 
 }  // namespace menu

@@ -42,6 +42,8 @@ void RandomCardBuyButton::UpdateButton() {
   _priceText->SetColor(isAffordable ? defaultTextColor : disabledTextColor);
   _parentOffer->SetActive(!isSoldOut);
   _parentSoldOut->SetActive(isSoldOut);
+  // Nothing is left to buy, so no price is shown.
+  _btnBuy->Owner().SetActive(!isSoldOut);
 }
 
 void RandomCardBuyButton::Buy() {

@@ -16,6 +16,7 @@ void Weapon::OnStart() {
   UpdateStats();
   _eventManager->RegisterListener(GameEventType::FrenzyStart, this, &Weapon::OnFrenzyStart);
   _eventManager->RegisterListener(GameEventType::FrenzyEnd, this, &Weapon::OnFrenzyEnd);
+  _eventManager->RegisterListener(GameEventType::StageEnded, this, &Weapon::OnStageEnded);
   Initialized();
 
   // Both flags report at once, so a weapon whose attack takes no time opens with several.
@@ -61,7 +62,7 @@ void Weapon::SetUpFireTrigger() {
 }
 
 bool Weapon::CanAttack() const {
-  if (_isAttacking || _isOnCooldown || _weaponManager->IsWeaponsDisabled().Value()) return false;
+  if (_isStageOver || _isAttacking || _isOnCooldown || _weaponManager->IsWeaponsDisabled().Value()) return false;
   return _triggerType != WeaponTriggerType::OnFingerRelease || !_randomUpgradesScreen->IsOpenOrJustClosed();
 }
 
@@ -144,6 +145,11 @@ void Weapon::OnWeaponsDisabledChange(bool isDisabled) {
   if (isDisabled) return;
   if (_triggerType == WeaponTriggerType::EveryNSeconds) StartAttack();
   if (_triggerType == WeaponTriggerType::OnFingerHold && _inputDetector->IsThereInput()) TryAttack();
+}
+
+void Weapon::OnStageEnded() {
+  _isStageOver = true;
+  if (Data().IsSuperWeapon()) _cooldownCoroutine.Cancel();
 }
 
 void Weapon::OnFrenzyStart() {

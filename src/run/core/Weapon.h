@@ -70,6 +70,7 @@ class Weapon : public GameClockListener {
   void OnWeaponsDisabledChange(bool isDisabled);
   void OnFrenzyStart();
   void OnFrenzyEnd() { _isFrenzy = false; }
+  void OnStageEnded();
 
   const WeaponDataSO* _dataWeapon = nullptr;
   std::vector<const WeaponDataSO*> _dataSubProjectiles;
@@ -96,6 +97,8 @@ class Weapon : public GameClockListener {
   bool _isAttacking = false;
   bool _isOnCooldown = false;
   bool _isFrenzy = false;
+  /// Once the end screen is up, a finger on it neither charges nor fires anything.
+  bool _isStageOver = false;
 
   REFLECT(Weapon, GameClockListener, Initialized, AttackStarted, AttackEnded, CooldownStarted, CooldownEnded,
           _dataWeapon, _dataSubProjectiles, _delayStartFire, _useWeaponSound, _soundType, _playSoundOnAttackStart,

@@ -18,6 +18,7 @@ void PlayerWeaponsInstanceCreator::OnStart() {
   }
   _eventManager->RegisterListener(GameEventType::PickupSuperCharge, this, &Self::OnSuperCharge);
   _eventManager->RegisterListener(GameEventType::SectionStarted, this, &Self::OnSectionStarted);
+  _eventManager->RegisterListener(GameEventType::StageEnded, this, &Self::OnStageEnded);
   _gameplayProperties->IsPlayerJumping().Subscribe(this, &Self::UpdateWeaponsDisabled);
 }
 
@@ -64,8 +65,14 @@ void PlayerWeaponsInstanceCreator::OnSectionStarted() {
   UpdateWeaponsDisabled();
 }
 
+// A finger on the end screen must neither charge nor fire the super weapon behind it.
+void PlayerWeaponsInstanceCreator::OnStageEnded() {
+  _isStageOver = true;
+  _isWeaponsDisabled.SetValue(true);
+}
+
 void PlayerWeaponsInstanceCreator::UpdateWeaponsDisabled() {
-  if (!_currentSection) return;
+  if (!_currentSection || _isStageOver) return;
   _isWeaponsDisabled.SetValue(_currentSection->ToDisableWeapons() || _gameplayProperties->IsPlayerJumping().Value());
 }
 

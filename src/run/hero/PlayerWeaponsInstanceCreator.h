@@ -28,6 +28,7 @@ class PlayerWeaponsInstanceCreator final : public Component, public IPlayerWeapo
   void GiveInitialWeapons();
   void OnSuperCharge();
   void OnSectionStarted();
+  void OnStageEnded();
   void UpdateWeaponsDisabled();
 
   int _maxWeapons = 4;
@@ -49,6 +50,7 @@ class PlayerWeaponsInstanceCreator final : public Component, public IPlayerWeapo
   OrderedMap<WeaponType, Ref<Weapon>> _addedWeapons;
   Ref<Weapon> _weaponSuper;
   const SectionLayoutSO* _currentSection = nullptr;
+  bool _isStageOver = false;
 
   REFLECT(PlayerWeaponsInstanceCreator, Component, _maxWeapons, _toChooseInitialWeapon, _delayShowChoose,
           _initialWeapons, _parentWeapons, _settingsManager, _weaponDatabase, _randomUpgradesScreen, _eventManager,

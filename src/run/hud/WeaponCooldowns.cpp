@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "engine/ui/Ui.h"
 #include "foundation/app/HapticsManager.h"
 #include "run/core/Weapon.h"
@@ -112,6 +114,12 @@ class SuperWeaponCooldown final : public HeroWidget {
   void Init(Weapon& weapon) {
     _weapon = &weapon;
     _slider->SetValue(0);
+    // Upgrades name the super weapon, so the bar says which it is.
+    if (_name) {
+      std::string name = weapon.Data().DisplayName();
+      for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      _name->SetText(name);
+    }
     // A beam burns on after the finger has lifted, and must not go on asking for that.
     weapon.AttackStarted.Subscribe(this, [this] { Unavailable(); });
     weapon.AttackEnded.Subscribe(this, &SuperWeaponCooldown::OnAttackEnded);
@@ -153,13 +161,15 @@ class SuperWeaponCooldown final : public HeroWidget {
   Event<> Available;
   Event<> Unavailable;
   Ref<Slider> _slider;
+  /// Shows the weapon's name while it charges.
+  Ref<Text> _name;
   /// The bar moves in steps of this many seconds of charge.
   float _minValueToAdd = 1;
   Lazy<IPlayerWeaponsManager> _weaponsManager;
 
   Ref<Weapon> _weapon;
 
-  REFLECT(SuperWeaponCooldown, HeroWidget, Available, Unavailable, _slider, _minValueToAdd, _weaponsManager)
+  REFLECT(SuperWeaponCooldown, HeroWidget, Available, Unavailable, _slider, _name, _minValueToAdd, _weaponsManager)
 };
 
 }  // namespace

@@ -60,11 +60,11 @@ TEST_F(SystemPopups, APaymentOffersWhatHasBothATextAndAnAction) {
   EXPECT_FALSE(popup.IsOpen());
 
   popup.Show(
-      {"Extra Spin", "How would you like to pay?", "FREE", "1.2K", "12", Note("ads "), Note("coins "), Note("gems ")});
+      {"EXTRA SPIN", "How would you like to pay?", "FREE", "1.2K", "12", Note("ads "), Note("coins "), Note("gems ")});
   EXPECT_EQ(PaidWidth(), 960);
   Picture("popup_paid_three");
   game.Tap("PaidActionPopup/Coins");
-  popup.Show({.Title = "Buy Coins", .Content = "Buy 500 coins?", .GemsText = "12", .OnGems = Note("gems ")});
+  popup.Show({.Title = "BUY COINS", .Content = "Buy 500 coins?", .GemsText = "12", .OnGems = Note("gems ")});
   EXPECT_EQ(PaidWidth(), 600);
   game.Tap("PaidActionPopup/Gems");
   EXPECT_EQ(answers, "coins gems ");
@@ -78,13 +78,15 @@ TEST_F(SystemPopups, APriceOutOfReachLeadsToTheShopEvenWhileAFlyInShowsMore) {
   GameData::Currency_Gems()->SetValue(5);
   GameData::Currency_Gems()->OverrideValue(50);
   Screens::GetPopupPaidAction()->Show(
-      {.Title = "Buy Coins", .Content = "Buy 500 coins?", .GemsText = "12", .OnGems = Note("gems ")});
-  EXPECT_EQ(game.Find<Text>("PaidActionPopup/Gems/Label").Color(), (Color{1, 0, 0, 1}));
+      {.Title = "BUY COINS", .Content = "Buy 500 coins?", .GemsText = "12", .OnGems = Note("gems ")});
+  EXPECT_EQ(game.Find<Text>("PaidActionPopup/Gems/Label").Color(), Color::Parse("coral").value());
+  EXPECT_EQ(game.Find<Image>("PaidActionPopup/Gems").Color(), Color::Parse("night").value());
   Picture("popup_paid_one");
   game.Tap("PaidActionPopup/Gems");
-  EXPECT_EQ(game.TextOf("ApprovedActionPopup/Title"), "Not Enough Gems");
+  EXPECT_EQ(game.TextOf("ApprovedActionPopup/Title"), "NOT ENOUGH GEMS");
   EXPECT_EQ(game.TextOf("ApprovedActionPopup/Message"),
-            R"(You are missing 7<sprite name="SpriteSheet_Gem">, get some more!)");
+            R"(You need 7<sprite name="SpriteSheet_Gem"> more. The shop has them.)");
+  EXPECT_EQ(game.TextOf("ApprovedActionPopup/OK"), "SHOP");
   Picture("popup_approved");
   game.Tap("ApprovedActionPopup/OK");
   EXPECT_EQ(shop.focus, ShopSettings::FocusTarget::Gems);

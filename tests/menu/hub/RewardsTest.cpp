@@ -76,7 +76,9 @@ TEST(HubRewards, EveryRewardGetsARowButOnlyCoinsGemsAndExperienceAreGranted) {
   const GameObject& rows = game.Find("RewardPopup/Items");
   EXPECT_TRUE(rows.Child(1).GetInChildren<Text>()->IsEnabled());
   EXPECT_FALSE(rows.Child(6).GetInChildren<Text>()->IsEnabled());
-  EXPECT_FALSE(rows.Child(6).Find("Icon")->Get<Image>()->IsEnabled());
+  const Image& unknown = *rows.Child(6).Find("Icon")->Get<Image>();
+  EXPECT_TRUE(unknown.IsEnabled()) << "a prize of no known kind still shows a gift";
+  EXPECT_EQ(unknown.Sprite()->Name(), "art/icons/gift");
 
   const auto& list = game.Find<RectTransform>("RewardPopup/Rewards");
   for (const auto& [count, height] : {std::pair{0, 212}, {5, 212}, {6, 392}, {40, 480}}) {

@@ -132,7 +132,7 @@ TEST(WeaponCards, WithEveryWeaponAtItsMaximumNothingIsSold) {
   game.Tap("WeaponsScreen/Buy");
   EXPECT_FALSE(game.IsShown("TabBar/Weapons/Badge"));
   Dismiss(game, "RankUpPopup");
-  game.Tap("WeaponsScreen/Buy");
+  EXPECT_FALSE(game.IsShown("WeaponsScreen/Buy")) << "no price is shown for nothing";
   game.Find<RandomCardBuyButton>().Buy();
   EXPECT_EQ(Coins(), 2 * kPrice);
   EXPECT_TRUE(game.IsShown("WeaponsScreen/SoldOut"));

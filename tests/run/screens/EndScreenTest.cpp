@@ -3,6 +3,7 @@
 #include "progress/weapons/WeaponDataSO.h"
 #include "run/core/Player.h"
 #include "run/core/Settings.h"
+#include "run/core/Weapon.h"
 #include "run/screens/CardRewardDisplay.h"
 #include "run/screens/GameEndScreen.h"
 #include "support/Run.h"
@@ -73,6 +74,21 @@ TEST(EndScreen, AWinIsCreditedReportedAndThereAfterARestart) {
   EXPECT_EQ(GameData::Stage_Current(), 1);
   EXPECT_EQ(GameData::GetStageAttempts(0), 1);
   EXPECT_EQ(GameData::GetStageAttempts(1), 0);
+}
+
+TEST(EndScreen, AFingerOnItNeitherChargesNorFiresTheSuperWeaponBehind) {
+  Ending run(0);
+  run.Win();
+  const run::Weapon& super = *run.Service<IPlayerWeaponsManager>().GetSuperWeapon();
+  const float charged = super.CooldownElapsed();
+  run.Press({0.5f, 0.08f});
+  run.Run(super.CooldownDuration() + 1);
+  EXPECT_FALSE(run.IsShown("Super/Ready"));
+  run.Lift();
+  run.Run(1);
+  EXPECT_EQ(super.CooldownElapsed(), charged);
+  EXPECT_TRUE(super.IsOnCooldown()) << "neither charged nor fired";
+  EXPECT_FALSE(run.IsShown("Super/Ready"));
 }
 
 TEST(EndScreen, AVideoMultipliesAllButTheCards) {
