@@ -91,14 +91,17 @@ BENCHMARK(EachStage)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-/// The start of a section plans all its spawns, so it is counted apart.
+/// Every quiet frame that allocates counts, and those that start a section, which plan all their spawns, are also
+/// shown apart.
 void QuietFrames(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     support::HeavyRun run({.stage = kBusiestStage});
     double quiet = 0, allocating = 0, sectionStarts = 0;
     for (const Frame& frame : Record(run)) {
       quiet += frame.isQuiet;
-      if (frame.isQuiet && frame.allocations > 0) ++(frame.startsSection ? sectionStarts : allocating);
+      if (!frame.isQuiet || frame.allocations == 0) continue;
+      ++allocating;
+      sectionStarts += frame.startsSection;
     }
     state.counters = {{"quiet frames", quiet}, {"allocating", allocating}, {"section starts", sectionStarts}};
   }

@@ -115,8 +115,9 @@ void AudioSystem::OnFrameEnd() {
   if (!_renderer) return;
   _renderer->SetPaused(IsPaused());
   for (const Playback& playback : _playbacks) _renderer->Adjust(playback.id, Resolve(playback.settings));
-  // One a frame: a scene's effects are ready about a second after it loads, before the fighting starts.
-  if (_unprepared.empty()) return;
+  // One a frame: a scene's effects are ready about a second after it loads, before the fighting starts. A hidden game
+  // leaves them for when it is shown again, so as to use next to no processor.
+  if (_unprepared.empty() || Runtime::IsHidden()) return;
   _renderer->Prepare(*_unprepared.back());
   _unprepared.pop_back();
 }

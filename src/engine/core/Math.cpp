@@ -87,12 +87,6 @@ Vec3 Pose::InverseTransformPoint(Vec3 world) const {
   return Divide(glm::conjugate(rotation) * (world - position), scale);
 }
 
-Pose Pose::operator*(const Pose& child) const {
-  // Most parents are lanes and holders that never turn.
-  if (rotation.w == 1) return {position + scale * child.position, child.rotation, scale * child.scale};
-  return {TransformPoint(child.position), rotation * child.rotation, scale * child.scale};
-}
-
 Pose Pose::Localize(const Pose& world) const {
   return {InverseTransformPoint(world.position), glm::conjugate(rotation) * world.rotation, Divide(world.scale, scale)};
 }

@@ -108,7 +108,11 @@ struct Pose {
   Vec3 TransformPoint(Vec3 local) const { return position + rotation * (scale * local); }
   /// An axis of zero scale gives 0.
   Vec3 InverseTransformPoint(Vec3 world) const;
-  Pose operator*(const Pose& child) const;
+  [[gnu::always_inline]] Pose operator*(const Pose& child) const {
+    // Most parents are lanes and holders that never turn.
+    if (rotation.w == 1) return {position + scale * child.position, child.rotation, scale * child.scale};
+    return {TransformPoint(child.position), rotation * child.rotation, scale * child.scale};
+  }
   /// The pose that `world` has as a child of this one.
   Pose Localize(const Pose& world) const;
 };

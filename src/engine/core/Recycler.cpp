@@ -35,6 +35,9 @@ struct Stock {
   Link* chunks = nullptr;
   /// How much of the newest chunk is cut up.
   std::size_t used = kChunkSize;
+  /// Chunks set aside by `Reserve`, not cut into yet.
+  Link* spare = nullptr;
+  std::size_t spareCount = 0;
 };
 
 Stock stock;
@@ -45,9 +48,15 @@ int SizeIndex(std::size_t size) {
   return index;
 }
 
+void* NewChunk() {
+  if (!stock.spare) return ::operator new(kChunkSize);
+  --stock.spareCount;
+  return std::exchange(stock.spare, stock.spare->next);
+}
+
 void* Cut(std::size_t size) {
   if (stock.used + size > kChunkSize) {
-    stock.chunks = new (::operator new(kChunkSize)) Link{stock.chunks};
+    stock.chunks = new (NewChunk()) Link{stock.chunks};
     ASAN_POISON_MEMORY_REGION(stock.chunks + 1, kChunkSize - sizeof(Link));
     stock.used = kSmallest;
   }
@@ -63,6 +72,13 @@ Link* ExchangeNext(Link* block, Link* next) {
 }
 
 }  // namespace
+
+void Recycler::Reserve(std::size_t bytes) {
+  while ((kChunkSize - stock.used) + stock.spareCount * kChunkSize < bytes) {
+    stock.spare = new (::operator new(kChunkSize)) Link{stock.spare};
+    ++stock.spareCount;
+  }
+}
 
 void* Recycler::Take(std::size_t size) {
   if (size > kLargest) return ::operator new(size);

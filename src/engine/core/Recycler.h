@@ -13,6 +13,9 @@ class Recycler {
   static void* Take(std::size_t size);
   /// `size` is the one that the block was taken with.
   static void Give(void* block, std::size_t size) noexcept;
+  /// Sets aside memory from the heap, so that at least this much can still be taken without going there. Called when
+  /// a scene has loaded, since play itself should not wait for the heap; memory that is never cut costs no pages.
+  static void Reserve(std::size_t bytes);
 };
 
 /// Base of a class whose instances live in the recycler.

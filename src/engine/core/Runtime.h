@@ -42,13 +42,9 @@ class Runtime {
   /// The runtime's one `T`, made on first use. Slots end in the reverse order of their making, after the scenes.
   template <class T>
   static T& Slot() {
-    static const std::size_t index = NewSlotIndex();
-    if (void* value = _current->_slots[index]) return *static_cast<T*>(value);
-    T* value = new T();
-    System* system = nullptr;
-    if constexpr (std::is_base_of_v<System, T>) system = value;
-    _current->Keep(index, {value, [](void* owned) { delete static_cast<T*>(owned); }}, system);
-    return *value;
+    if (void* value = _current->_slots[kSlotIndex<T>]) [[likely]]
+      return *static_cast<T*>(value);
+    return MakeSlot<T>();
   }
 
   /// Asks the platform's loop to end after this frame.
@@ -63,6 +59,17 @@ class Runtime {
   static constexpr std::size_t kMostSlots = 256;
 
   static std::size_t NewSlotIndex();
+  /// Numbered as the program starts, so that reaching a slot costs no check of whether its number is settled yet.
+  template <class T>
+  static inline const std::size_t kSlotIndex = NewSlotIndex();
+  template <class T>
+  [[gnu::noinline]] static T& MakeSlot() {
+    T* value = new T();
+    System* system = nullptr;
+    if constexpr (std::is_base_of_v<System, T>) system = value;
+    _current->Keep(kSlotIndex<T>, {value, [](void* owned) { delete static_cast<T*>(owned); }}, system);
+    return *value;
+  }
   void Keep(std::size_t index, OwnedSlot slot, System* system);
   /// Returns whether the game was sent to the background.
   bool ReadEvents();

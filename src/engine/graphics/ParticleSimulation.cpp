@@ -28,6 +28,8 @@ void ParticleSimulation::Play() {
   _burstUntil = -1;
 }
 
+void ParticleSimulation::Prepare() { Runtime::Slot<Sparkle>(); }
+
 Particle* ParticleSimulation::Emit(const ParticleSettings& settings, const Affine& emitter) {
   if (Count(_particles) >= settings.maxParticles) return nullptr;
   Random& random = Runtime::Slot<Sparkle>();

@@ -27,6 +27,9 @@ struct Particle {
 /// where they were emitted when the emitter moves on. Their randomness never draws on the game's own generator.
 class ParticleSimulation {
  public:
+  /// Makes the generator that particles draw on, so that the first emission need not. Needs a runtime.
+  static void Prepare();
+
   /// Starts a play from its beginning, leaving the living particles alone. The next step emits its first bursts.
   void Play();
   /// Ends the emission; the particles live on.

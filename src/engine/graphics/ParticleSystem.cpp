@@ -10,6 +10,7 @@ REGISTER(ParticleSystem)
 
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
+  ParticleSimulation::Prepare();
   // The first bursts wait for the late hook, by when whoever activated the object has placed it.
   if (_playsOnEnable) _simulation.Play();
 }

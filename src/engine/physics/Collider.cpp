@@ -29,9 +29,9 @@ void Collider::OnMoved() {
   if (_slot >= 0) Runtime::Slot<ColliderIndex>().MarkMoved(_slot);
 }
 
-Shape SphereCollider::WorldShape() const {
+void SphereCollider::Trace(Shape& shape) const {
   const Pose& pose = Owner().WorldPose();
-  return Shape::Circle(Place(pose, _center), _radius * std::max(std::abs(pose.scale.x), std::abs(pose.scale.z)));
+  shape = Shape::Circle(Place(pose, _center), _radius * std::max(std::abs(pose.scale.x), std::abs(pose.scale.z)));
 }
 
 void SphereCollider::SetRadius(float radius) {
@@ -39,9 +39,9 @@ void SphereCollider::SetRadius(float radius) {
   OnMoved();
 }
 
-Shape BoxCollider::WorldShape() const {
+void BoxCollider::Trace(Shape& shape) const {
   const Pose& pose = Owner().WorldPose();
-  return Shape::Box(Place(pose, _center), _size * pose.scale * 0.5f, pose.rotation);
+  shape = Shape::Box(Place(pose, _center), _size * pose.scale * 0.5f, pose.rotation);
 }
 
 void BoxCollider::SetSize(Vec3 size) {

@@ -8,12 +8,18 @@ namespace engine {
 /// A shape that queries find while it is active and enabled, on its object's layer. It scales with the object.
 class Collider : public Component, private PoseWatcher {
  public:
-  virtual Shape WorldShape() const = 0;
+  Shape WorldShape() const {
+    Shape shape;
+    Trace(shape);
+    return shape;
+  }
 
   Vec3 Center() const { return _center; }
 
  protected:
   void OnMoved() final;
+  /// Writes the shape in place, since copying one that was just returned is slow.
+  virtual void Trace(Shape& shape) const = 0;
 
   Vec3 _center{0};
 
@@ -21,6 +27,7 @@ class Collider : public Component, private PoseWatcher {
   void OnEnable() final;
   void OnDisable() final;
 
+  friend class ColliderIndex;
   int _slot = -1;
 
   REFLECT(Collider, Component, _center)
@@ -28,11 +35,12 @@ class Collider : public Component, private PoseWatcher {
 
 class SphereCollider final : public Collider {
  public:
-  Shape WorldShape() const override;
   float Radius() const { return _radius; }
   void SetRadius(float radius);
 
  private:
+  void Trace(Shape& shape) const override;
+
   float _radius = 0.5f;
 
   REFLECT(SphereCollider, Collider, _radius)
@@ -40,11 +48,12 @@ class SphereCollider final : public Collider {
 
 class BoxCollider final : public Collider {
  public:
-  Shape WorldShape() const override;
   Vec3 Size() const { return _size; }
   void SetSize(Vec3 size);
 
  private:
+  void Trace(Shape& shape) const override;
+
   Vec3 _size{1};
 
   REFLECT(BoxCollider, Collider, _size)

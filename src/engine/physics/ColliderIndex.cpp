@@ -6,6 +6,7 @@ namespace engine {
 namespace {
 
 constexpr std::uint64_t kAllStrips = ~std::uint64_t{0};
+constexpr float kSlack = 1e-3f;
 
 std::uint64_t StripsBetween(float low, float high) {
   // The shift makes both ends positive, so that truncating is flooring. Anything further out, or NaN, is everywhere.
@@ -48,15 +49,23 @@ void ColliderIndex::List(int slot, int axis, std::uint64_t strips) {
 }
 
 void ColliderIndex::Refresh() {
+  // In two passes, since reading a shape just after it was written would wait for the writing to end.
   for (const int slot : _moved) {
     Entry& entry = _entries[slot];
     entry.hasMoved = false;
+    if (entry.collider) entry.collider->Trace(entry.shape);
+  }
+  for (const int slot : _moved) {
+    Entry& entry = _entries[slot];
     if (!entry.collider) continue;
-    entry.shape = entry.collider->WorldShape();
     entry.layerBit = 1u << (entry.collider->Owner().Layer() & 31);
-    const Vec2 reach = entry.shape.Reach();
-    List(slot, 0, StripsBetween(entry.shape.center.x - reach.x, entry.shape.center.x + reach.x));
-    List(slot, 1, StripsBetween(entry.shape.center.y - reach.y, entry.shape.center.y + reach.y));
+    // A little wider than the shape, so that rounding never leaves out one that a query would touch.
+    const Vec2 reach = entry.shape.Reach() + kSlack;
+    const Vec2 low = entry.shape.center - reach;
+    const Vec2 high = entry.shape.center + reach;
+    entry.bounds = {low, -high};
+    List(slot, 0, StripsBetween(low.x, high.x));
+    List(slot, 1, StripsBetween(low.y, high.y));
   }
   _moved.clear();
 }
@@ -64,17 +73,28 @@ void ColliderIndex::Refresh() {
 const std::vector<const ColliderIndex::Entry*>& ColliderIndex::Near(Vec2 low, Vec2 high, std::uint32_t layerMask) {
   Refresh();
   _near.clear();
-  const std::uint64_t columns = StripsBetween(low.x, high.x);
-  const std::uint64_t rows = StripsBetween(low.y, high.y);
-  for (std::size_t block = 0; block < _blocks.size(); ++block) {
-    std::uint64_t inColumns = 0;
-    std::uint64_t inRows = 0;
-    ForEachBit(columns, [&](int strip) { inColumns |= _blocks[block][0][strip]; });
-    ForEachBit(rows, [&](int strip) { inRows |= _blocks[block][1][strip]; });
-    ForEachBit(inColumns & inRows, [&](int bit) {
+  // Strip by strip, each gathering its share of every block, so that the loops run the same way for each query.
+  const std::size_t blocks = _blocks.size();
+  _gathered.assign(2 * blocks, 0);
+  std::uint64_t* const inColumns = _gathered.data();
+  std::uint64_t* const inRows = inColumns + blocks;
+  ForEachBit(StripsBetween(low.x, high.x), [&](int strip) {
+    for (std::size_t block = 0; block < blocks; ++block) inColumns[block] |= _blocks[block][0][strip];
+  });
+  ForEachBit(StripsBetween(low.y, high.y), [&](int strip) {
+    for (std::size_t block = 0; block < blocks; ++block) inRows[block] |= _blocks[block][1][strip];
+  });
+  // Two rectangles meet where neither begins past the other's end.
+  const Vec4 ends(high, -low);
+  for (std::size_t block = 0; block < blocks; ++block) {
+    ForEachBit(inColumns[block] & inRows[block], [&](int bit) {
       const Entry& entry = _entries[block * 64 + bit];
+      // The strips wrap round and are wider than most shapes, so most of what they list lies elsewhere. The four sides
+      // are weighed at once, without a branch for each, since the processor cannot foresee how they turn out.
+      const Vec4 past = entry.bounds - ends;
+      if (std::max(std::max(past.x, past.y), std::max(past.z, past.w)) > 0 || (entry.layerBit & layerMask) == 0) return;
       // A collider is switched off a moment after its object, when the hooks reach it.
-      if ((entry.layerBit & layerMask) != 0 && entry.collider->Owner().IsActive()) _near.push_back(&entry);
+      if (entry.collider->Owner().IsActive()) _near.push_back(&entry);
     });
   }
   return _near;

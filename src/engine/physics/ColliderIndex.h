@@ -18,6 +18,8 @@ class ColliderIndex {
   struct Entry {
     Collider* collider = nullptr;
     Shape shape;
+    /// The upright rectangle around the shape, as its lowest x and z and the negatives of its highest.
+    Vec4 bounds{0};
     std::uint32_t layerBit = 0;
     bool hasMoved = false;
     /// A bit for each strip that it is listed in, along x and along z.
@@ -30,7 +32,7 @@ class ColliderIndex {
     if (!std::exchange(_entries[slot].hasMoved, true)) _moved.push_back(slot);
   }
 
-  /// The entries on these layers that may reach into the rectangle, in the order of their slots. The list is good
+  /// The entries on these layers whose upright rectangles meet this one, in the order of their slots. The list is good
   /// until the next call.
   const std::vector<const Entry*>& Near(Vec2 low, Vec2 high, std::uint32_t layerMask);
 
@@ -46,6 +48,8 @@ class ColliderIndex {
   std::vector<int> _free;
   std::vector<int> _moved;
   std::vector<const Entry*> _near;
+  /// For each block, which entries lie in the strips of a query: first along x, then along z.
+  std::vector<std::uint64_t> _gathered;
 };
 
 }  // namespace engine

@@ -96,23 +96,6 @@ std::optional<Entry> BoxEntersBox(const Shape& moving, Vec2 direction, float dis
 
 }  // namespace
 
-Shape Shape::Circle(Vec3 center, float radius) { return {{center.x, center.z}, Vec2(std::abs(radius))}; }
-
-Shape Shape::Box(Vec3 center, Vec3 halfSize, Quat rotation) {
-  const Quat& q = rotation;
-  Vec2 axis(1 - 2 * (q.y * q.y + q.z * q.z), 2 * (q.x * q.z - q.w * q.y));
-  // Only a box that leans needs its axis brought back to unit length.
-  if (q.x != 0 || q.z != 0) axis = Length(axis) > 1e-4f ? Normalized(axis) : Vec2(1, 0);
-  return {{center.x, center.z}, {std::abs(halfSize.x), std::abs(halfSize.z)}, axis, true};
-}
-
-Vec2 Shape::Reach() const {
-  if (!isBox) return halfSize;
-  const float along = std::abs(axis.x);
-  const float across = std::abs(axis.y);
-  return {along * halfSize.x + across * halfSize.y, across * halfSize.x + along * halfSize.y};
-}
-
 std::optional<Contact> Sweep(const Shape& moving, Vec2 direction, float distance, const Shape& still) {
   std::optional<Entry> entry;
   if (still.isBox) {

@@ -169,6 +169,7 @@ class GameObject final : public Object {
 
   void BeginMove();
   void MarkStale();
+  void MarkTreeStale();
   const Pose& RefreshWorld() const;
   Pose InParent(Pose local) const;
 

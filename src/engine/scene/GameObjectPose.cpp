@@ -16,7 +16,10 @@ void GameObject::BeginMove() {
 }
 
 void GameObject::MarkStale() {
-  if (_isWorldStale && _isDrawnStale) return;
+  if (!_isWorldStale || !_isDrawnStale) MarkTreeStale();
+}
+
+void GameObject::MarkTreeStale() {
   _isWorldStale = _isDrawnStale = true;
   for (PoseWatcher* watcher = _watchers; watcher; watcher = watcher->_nextWatcher) watcher->OnMoved();
   for (GameObject* child : _children) child->MarkStale();

@@ -60,19 +60,24 @@ void Hooks::RunStarts() {
 void Hooks::Run(Hook hook) {
   RunStarts();
   CloseGaps(static_cast<int>(hook));
-  const auto& components = _lists[static_cast<int>(hook)].components;
-  // Whoever joins during the pass takes a first step in the next.
+  if (hook == Hook::Frame) {
+    RunPass<&Component::OnFrame>(_lists[1].components);
+  } else if (hook == Hook::FixedStep) {
+    RunPass<&Component::OnFixedStep>(_lists[0].components);
+  } else {
+    RunPass<&Component::OnLateFrame>(_lists[2].components);
+  }
+}
+
+template <void (Component::*kHook)()>
+void Hooks::RunPass(const std::vector<Component*>& components) {
+  // Whoever joins during the pass takes a first step in the next. The list may grow meanwhile, so it is indexed.
   for (std::size_t i = 0, end = components.size(); i < end; ++i) {
     Component* component = components[i];
-    if (!component || (IsFrozen() && IsFrozen(&component->Owner()))) continue;
+    if (!component || (IsFrozen() && IsFrozen(&component->Owner()))) [[unlikely]]
+      continue;
     try {
-      if (hook == Hook::Frame) {
-        component->OnFrame();
-      } else if (hook == Hook::FixedStep) {
-        component->OnFixedStep();
-      } else {
-        component->OnLateFrame();
-      }
+      (component->*kHook)();
     } catch (const std::exception& failure) {
       Report(*component, failure);
     }

@@ -43,6 +43,8 @@ class Hooks {
   void Enlist(Component& component);
   void Delist(Component& component, int hook);
   void CloseGaps(int hook);
+  template <void (Component::*kHook)()>
+  void RunPass(const std::vector<Component*>& components);
 
   List _lists[3];
   std::vector<Ref<Component>> _starting;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Recycler.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TreeBuilder.h"
@@ -74,6 +75,13 @@ void Scenes::DestroyDoomed() {
   _doomed.clear();
 }
 
+namespace {
+
+/// What the heaviest run takes from the recycler after its scene has loaded, twice over.
+constexpr std::size_t kReservedForPlay = 1024 * 1024;
+
+}  // namespace
+
 void Scenes::LoadNow(int index) {
   if (IsLoaded(index)) return;
   if (index < 0 || index >= Count()) throw std::out_of_range(fmt::format("there is no scene {}", index));
@@ -91,6 +99,7 @@ void Scenes::LoadNow(int index) {
   scene.Services().Inject(scene.Root());
   scene.Root().RefreshActive();
   if (previous) _active = previous;
+  Recycler::Reserve(kReservedForPlay);
 }
 
 void Scenes::UnloadNow(int index) {

@@ -8,13 +8,13 @@ void BetterPrefs::SetString(const std::string& key, const std::string& value) { 
 std::string BetterPrefs::GetString(const std::string& key, const std::string& defaultValue) {
   return Preferences::GetString(key, defaultValue);
 }
-void BetterPrefs::SetInt(const std::string& key, int value) { Preferences::SetInt(key, value); }
-int BetterPrefs::GetInt(const std::string& key, int defaultValue) { return Preferences::GetInt(key, defaultValue); }
-void BetterPrefs::SetFloat(const std::string& key, float value) { Preferences::SetFloat(key, value); }
-float BetterPrefs::GetFloat(const std::string& key, float defaultValue) {
+void BetterPrefs::SetInt(std::string_view key, int value) { Preferences::SetInt(key, value); }
+int BetterPrefs::GetInt(std::string_view key, int defaultValue) { return Preferences::GetInt(key, defaultValue); }
+void BetterPrefs::SetFloat(std::string_view key, float value) { Preferences::SetFloat(key, value); }
+float BetterPrefs::GetFloat(std::string_view key, float defaultValue) {
   return Preferences::GetFloat(key, defaultValue);
 }
-bool BetterPrefs::HasKey(const std::string& key) { return Preferences::HasKey(key); }
+bool BetterPrefs::HasKey(std::string_view key) { return Preferences::HasKey(key); }
 void BetterPrefs::DeleteKey(const std::string& key) { Preferences::DeleteKey(key); }
 void BetterPrefs::DeleteAll() { Preferences::DeleteAll(); }
 

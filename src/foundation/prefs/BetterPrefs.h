@@ -11,12 +11,12 @@ class BetterPrefs {
  public:
   static void SetString(const std::string& key, const std::string& value);
   static std::string GetString(const std::string& key, const std::string& defaultValue = {});
-  static void SetInt(const std::string& key, int value);
-  static int GetInt(const std::string& key, int defaultValue = 0);
-  static void SetFloat(const std::string& key, float value);
-  static float GetFloat(const std::string& key, float defaultValue = 0);
+  static void SetInt(std::string_view key, int value);
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static void SetFloat(std::string_view key, float value);
+  static float GetFloat(std::string_view key, float defaultValue = 0);
   /// These two take the store's key as it is, so they do not see a boolean or a record.
-  static bool HasKey(const std::string& key);
+  static bool HasKey(std::string_view key);
   static void DeleteKey(const std::string& key);
 
   static void SetBool(const std::string& key, bool value);

@@ -3,29 +3,43 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 
 namespace platform {
 
 Speaker::Speaker() {
-  const SDL_AudioSpec wanted{
-      .freq = 48000, .format = AUDIO_F32SYS, .channels = 2, .samples = 512, .callback = Pull, .userdata = this};
-  SDL_AudioSpec given{};
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (!IsOpen()) engine::Log::Info("playing without sound: {}", SDL_GetError());
-  _sampleRate = given.freq;
-  SetPaused(false);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) Open(48000, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  _hasDevice = _device != 0;
+  if (!_hasDevice) engine::Log::Info("playing without sound: {}", SDL_GetError());
 }
 
 Speaker::~Speaker() {
-  if (IsOpen()) SDL_CloseAudioDevice(_device);
+  if (_device != 0) SDL_CloseAudioDevice(_device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Speaker::Open(int sampleRate, int allowedChanges) {
+  const SDL_AudioSpec wanted{
+      .freq = sampleRate, .format = AUDIO_F32SYS, .channels = 2, .samples = 512, .callback = Pull, .userdata = this};
+  SDL_AudioSpec given{};
+  _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, allowedChanges);
+  if (_device == 0) return;
+  _sampleRate = given.freq;
+  SDL_PauseAudioDevice(_device, 0);
+}
+
+// A paused device still wakes its thread for every buffer, so a hidden game lets go of it altogether.
 void Speaker::SetPaused(bool isPaused) {
-  if (IsOpen()) SDL_PauseAudioDevice(_device, isPaused);
+  if (!_hasDevice || isPaused == (_device == 0)) return;
+  if (isPaused) {
+    SDL_CloseAudioDevice(std::exchange(_device, 0));
+    return;
+  }
+  // The mixer keeps its rate, which the device converts from if it must.
+  Open(_sampleRate, 0);
+  if (_device == 0) engine::Log::Warning("the sound did not come back: {}", SDL_GetError());
 }
 
 void Speaker::SetFeed(engine::AudioFeed* feed) {

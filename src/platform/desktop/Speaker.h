@@ -13,7 +13,8 @@ class Speaker final : public engine::AudioOutput {
   Speaker(const Speaker&) = delete;
   ~Speaker() override;
 
-  bool IsOpen() const { return _device != 0; }
+  /// Whether there is a sound device, also while it is let go for a pause.
+  bool IsOpen() const { return _hasDevice; }
   void SetPaused(bool isPaused);
 
   int SampleRate() const override { return _sampleRate; }
@@ -21,8 +22,10 @@ class Speaker final : public engine::AudioOutput {
 
  private:
   static void Pull(void* speaker, std::uint8_t* bytes, int size);
+  void Open(int sampleRate, int allowedChanges);
 
   std::uint32_t _device = 0;
+  bool _hasDevice = false;
   int _sampleRate = 0;
   engine::AudioFeed* _feed = nullptr;
 };

@@ -50,6 +50,7 @@ void EnemiesLayoutSpawner::OnStageStarted() {
   _levelLayout = _settingsManager->GetCurrentLevelSettings();
   const ColorPaletteType type = _levelLayout->PaletteSelection().PaletteType;
   if (const ColorPaletteList* list = _settingsManager->GetColorPaletteList(type)) {
+    _palettes = {};
     _stagePalettes = list->Palettes();
     if (_stagePalettes.empty()) Log::Error("Palette list is empty or null for the selected type: {}.", EnumName(type));
   }
@@ -85,7 +86,7 @@ void EnemiesLayoutSpawner::InitLayouts(const SectionLayoutSO& section) {
     earlier.isOfThisSection = false;
     earlier.staticTime.reset();
   }
-  _queue = SpawnQueue(section);
+  _queue.Restart(section);
   _areAllLayoutsDisabled = false;
 
   const bool isAllFaulty = _queue.IsEmpty() && !section.LayoutsSettings().empty();

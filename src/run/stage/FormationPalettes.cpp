@@ -35,14 +35,17 @@ std::vector<Color> ExtractColorsFromPalette(const ColorPalette& palette, const L
 FormationPalettes::FormationPalettes(const std::vector<ColorPalette>& palettes, const PaletteSelection& stage,
                                      const SectionLayoutSO& section) {
   if (palettes.empty()) return;
-  _palette = palettes[DeterminePaletteIndex(Count(palettes), stage, section)];
-  if (!_palette.Colors.empty()) return;
+  const ColorPalette& palette = palettes[DeterminePaletteIndex(Count(palettes), stage, section)];
+  if (!palette.Colors.empty()) {
+    _palette = &palette;
+    return;
+  }
   Log::Error("Selected palette has no colors.");
-  _palette.Colors = {kWhite};
+  _palette = &kWhitePalette;
 }
 
 ColorPalette FormationPalettes::GetColorPaletteForLayout(const LayoutSpawnSettings& entry) const {
-  ColorPalette chosen{ExtractColorsFromPalette(_palette, entry), _palette.BossColor};
+  ColorPalette chosen{ExtractColorsFromPalette(*_palette, entry), _palette->BossColor};
   if (chosen.BossColor == kClear) chosen.BossColor = chosen.Colors.front();
   return chosen;
 }

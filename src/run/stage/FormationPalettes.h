@@ -10,7 +10,8 @@ class FormationPalettes {
  public:
   /// Without a palette to choose, everything is white.
   FormationPalettes() = default;
-  /// The section's own choice holds over the stage's; where neither chooses, a palette is drawn.
+  /// The section's own choice holds over the stage's; where neither chooses, a palette is drawn. The palettes must
+  /// outlive this.
   FormationPalettes(const std::vector<ColorPalette>& palettes, const PaletteSelection& stage,
                     const SectionLayoutSO& section);
 
@@ -18,7 +19,10 @@ class FormationPalettes {
   ColorPalette GetColorPaletteForLayout(const LayoutSpawnSettings& entry) const;
 
  private:
-  ColorPalette _palette{{kWhite}};
+  /// Pointed at rather than copied, since a section starts in the middle of play.
+  const ColorPalette* _palette = &kWhitePalette;
+
+  static inline const ColorPalette kWhitePalette{{kWhite}};
 };
 
 }  // namespace run

@@ -4,15 +4,21 @@
 
 namespace run {
 
-SpawnQueue::SpawnQueue(const SectionLayoutSO& section)
-    : _layoutsToSpawn(Timetable(section.LayoutsSettings())),
-      _nextRepeatTime(section.DelayStartSpawnRepeating()),
-      _repeatInterval(section.RepeatInterval()) {
-  if (section.SpawnRepeatingEnemies()) _repeatingLayouts = Timetable(section.RepeatingLayouts());
+SpawnQueue::SpawnQueue(const SectionLayoutSO& section) { Restart(section); }
+
+void SpawnQueue::Restart(const SectionLayoutSO& section) {
+  Timetable(section.LayoutsSettings(), _layoutsToSpawn);
+  _repeatingLayouts.clear();
+  if (section.SpawnRepeatingEnemies()) Timetable(section.RepeatingLayouts(), _repeatingLayouts);
+  // Room for one round of repetitions too, which come in the middle of play.
+  _layoutsToSpawn.reserve(_layoutsToSpawn.size() + _repeatingLayouts.size());
+  _nextRepeatTime = section.DelayStartSpawnRepeating();
+  _repeatInterval = section.RepeatInterval();
+  _spawnTimeOffset = 0;
 }
 
-std::vector<SpawnQueue::Entry> SpawnQueue::Timetable(const std::vector<LayoutSpawnSettings>& layouts) {
-  std::vector<Entry> entries;
+void SpawnQueue::Timetable(const std::vector<LayoutSpawnSettings>& layouts, std::vector<Entry>& entries) {
+  entries.clear();
   for (const LayoutSpawnSettings& layout : layouts) {
     if (!layout.LayoutPrefab) {
       Log::Error("Unable to load layout: {}, prefab is null",
@@ -20,11 +26,13 @@ std::vector<SpawnQueue::Entry> SpawnQueue::Timetable(const std::vector<LayoutSpa
     } else if (!layout.LayoutPrefab->Get<IEnemiesLayout>()) {
       Log::Error("Layout prefab does not have EnemiesLayout component");
     } else {
-      entries.push_back({&layout, layout.TimeSinceStartToSpawn});
+      // Latest first, and in the order of the list among equals. Sorted in place, since a section starts mid-play.
+      const Entry entry{&layout, layout.TimeSinceStartToSpawn};
+      auto place = entries.end();
+      while (place != entries.begin() && (place - 1)->time < entry.time) --place;
+      entries.insert(place, entry);
     }
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time > b.time; });
-  return entries;
 }
 
 void SpawnQueue::TryAddRepeatingLayoutsToSpawnQueue(float time) {

@@ -11,6 +11,8 @@ class SpawnQueue {
  public:
   SpawnQueue() = default;
   explicit SpawnQueue(const SectionLayoutSO& section);
+  /// The same, keeping the memory of the section before.
+  void Restart(const SectionLayoutSO& section);
 
   bool IsEmpty() const { return _layoutsToSpawn.empty(); }
   void ClearLayoutsToSpawn() { _layoutsToSpawn.clear(); }
@@ -28,7 +30,7 @@ class SpawnQueue {
     float time;
   };
 
-  static std::vector<Entry> Timetable(const std::vector<LayoutSpawnSettings>& layouts);
+  static void Timetable(const std::vector<LayoutSpawnSettings>& layouts, std::vector<Entry>& entries);
 
   /// Latest first, then the repetitions as they were added.
   std::vector<Entry> _layoutsToSpawn;
