@@ -140,6 +140,18 @@ scenario('a lost context is drawn again', async (phone) => {
   assert.ok(colours > 100, `only ${colours} colours`);
 });
 
+scenario('a turned phone is drawn to its new shape', async (phone) => {
+  await phone.open();
+  const before = await phone.reach('TitleScreen/Start');
+  const turned = {width: SCREEN.height, height: SCREEN.width};
+  await phone.page.setViewportSize(turned);
+  await until('the canvas to turn', async () => (await phone.page.$eval('canvas', (c) => c.width)) === turned.width);
+  const after = await phone.reach('TitleScreen/Start');
+  assert.ok(after.x > 0 && after.x < turned.width && after.y > 0 && after.y < turned.height, 'the button is on screen');
+  assert.notDeepEqual([after.x, after.y], [before.x, before.y]);
+  await phone.screenshot('turned');
+});
+
 scenario('no WebGL 2 and a failed download are explained', async (phone) => {
   for (const [file, answer] of [['main.js', {status: 404}], ['game.wasm', {status: 500}], ['assets.bin', {body: 'cut'}]]) {
     await phone.page.route(`**/${file}`, (route) => route.fulfill(answer), {times: 1});

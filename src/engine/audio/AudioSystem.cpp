@@ -115,11 +115,12 @@ void AudioSystem::OnFrameEnd() {
   if (!_renderer) return;
   _renderer->SetPaused(IsPaused());
   for (const Playback& playback : _playbacks) _renderer->Adjust(playback.id, Resolve(playback.settings));
-  // One a frame: a scene's effects are ready about a second after it loads, before the fighting starts. A hidden game
-  // leaves them for when it is shown again, so as to use next to no processor.
-  if (_unprepared.empty() || Runtime::IsHidden()) return;
-  _renderer->Prepare(*_unprepared.back());
-  _unprepared.pop_back();
+  // All at once: sounds are found as objects are made, mostly by a scene that loads, and that frame is long anyway.
+  // Spread over the frames after it, each effect would cost a frame of the run as much as a busy moment does. A hidden
+  // game leaves them for when it is shown again, so as to use next to no processor.
+  if (Runtime::IsHidden()) return;
+  for (const Sound* effect : _unprepared) _renderer->Prepare(*effect);
+  _unprepared.clear();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <typeindex>
 #include <unordered_map>
@@ -53,8 +54,17 @@ const TypeInfo* Types::Find(const std::type_info& type) {
 }
 
 std::string ReadableTypeName(const char* mangled) {
-  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
-  return name ? name.get() : mangled;
+  // Demangling is slow, and the remote records ask for the same few names whenever a screen opens.
+  static std::mutex mutex;
+  static std::unordered_map<const char*, std::string> known;
+  const std::lock_guard lock(mutex);
+  const auto [entry, isNew] = known.try_emplace(mangled);
+  if (isNew) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                      std::free);
+    entry->second = name ? name.get() : mangled;
+  }
+  return entry->second;
 }
 
 }  // namespace engine

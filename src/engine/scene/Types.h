@@ -61,7 +61,7 @@ class Types {
   static const TypeInfo* Find(const std::type_info& type);
 };
 
-/// A `std::type_info::name` as it is written in the code, for messages.
+/// A `std::type_info::name` as it is written in the code, for messages and remote records.
 std::string ReadableTypeName(const char* mangled);
 
 }  // namespace engine

@@ -25,6 +25,7 @@ void BrowserStorage::Append(std::string_view name, std::string_view bytes) {
 }
 
 std::optional<std::string> BrowserStorage::TakeFailure(std::string_view name) {
+  if (!_files["hasFailures"].as<bool>()) return std::nullopt;
   return BytesOf(_files.call<val>("takeFailure", std::string(name)));
 }
 

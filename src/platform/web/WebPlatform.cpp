@@ -63,6 +63,8 @@ std::vector<int> PatternOf(const Haptic& haptic) {
 
 WebPlatform::WebPlatform(val page)
     : _page(std::move(page)),
+      _loop(_page["loop"]),
+      _screen(_page["screen"]),
       _culture{_page["culture"]["group"].as<std::string>(), _page["culture"]["decimal"].as<std::string>()},
       _storage(_page["files"]),
       _network(_page["network"]),
@@ -76,7 +78,7 @@ WebPlatform::WebPlatform(val page)
   emscripten_webgl_make_context_current(emscripten_webgl_create_context("canvas", &attributes));
 }
 
-double WebPlatform::Seconds() { return _page["loop"]["seconds"].as<double>(); }
+double WebPlatform::Seconds() { return _loop["seconds"].as<double>(); }
 
 DateTime WebPlatform::LocalTime() {
   const val now = val::global("Date").new_();
@@ -92,8 +94,7 @@ DeviceFamily WebPlatform::Family() {
 }
 
 void WebPlatform::PollEvents(std::vector<PlatformEvent>& events) {
-  const val loop = _page["loop"];
-  for (val event = loop.call<val>("nextEvent"); !event.isUndefined(); event = loop.call<val>("nextEvent")) {
+  for (val event = _loop.call<val>("nextEvent"); !event.isUndefined(); event = _loop.call<val>("nextEvent")) {
     const auto name = event["kind"].as<std::string>();
     const Vec2 position(event["x"].as<float>(), event["y"].as<float>());
     if (name == "contextrestored") Graphics::ForgetContext();
@@ -106,12 +107,15 @@ void WebPlatform::PollEvents(std::vector<PlatformEvent>& events) {
 void WebPlatform::SetTextInput(bool isOn) { _page["keyboard"].call<void>("setOn", isOn); }
 
 Surface WebPlatform::CurrentSurface() {
-  const val surface = _page["screen"].call<val>("fit");
+  // Null while nothing has changed.
+  const val surface = _screen.call<val>("fit");
+  if (surface.isNull()) return _surface;
   const auto at = [&](int index) { return surface[index].as<float>(); };
-  return {IVec2(at(0), at(1)), {at(2), at(3), at(4), at(5)}};
+  _surface = {IVec2(at(0), at(1)), {at(2), at(3), at(4), at(5)}};
+  return _surface;
 }
 
-bool WebPlatform::BeginDrawing() { return !_page["screen"].call<bool>("isLost"); }
+bool WebPlatform::BeginDrawing() { return !_screen.call<bool>("isLost"); }
 
 void WebPlatform::PlayHaptic(const Haptic& haptic) { _page.call<void>("vibrate", val::array(PatternOf(haptic))); }
 

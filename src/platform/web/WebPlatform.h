@@ -37,6 +37,10 @@ class WebPlatform final : public engine::Platform {
 
  private:
   emscripten::val _page;
+  /// Kept, since every frame asks them.
+  emscripten::val _loop;
+  emscripten::val _screen;
+  engine::Surface _surface;
   engine::Culture _culture;
   BrowserStorage _storage;
   BrowserNetwork _network;

@@ -62,6 +62,11 @@ export class Files {
     this.#appended.set(name, (this.#appended.get(name) ?? '') + textOf(bytes));
   }
 
+  /** Asked every frame, which `takeFailure` would make costly. */
+  get hasFailures() {
+    return this.#failures.size > 0;
+  }
+
   takeFailure(name) {
     const failure = this.#failures.get(name);
     this.#failures.delete(name);

@@ -2,6 +2,8 @@
 export class Screen {
   #gl;
   #safeArea = document.querySelector('#safe-area');
+  /** Measuring the page costs more than a frame's share, so it is done only after something may have moved. */
+  #isStale = true;
 
   /** Null without WebGL 2. */
   static open() {
@@ -14,14 +16,30 @@ export class Screen {
     this.canvas = gl.canvas;
     // Otherwise the browser never gives the context back.
     this.canvas.addEventListener('webglcontextlost', (event) => event.preventDefault());
+    const stale = () => (this.#isStale = true);
+    new ResizeObserver(stale).observe(this.canvas);
+    new ResizeObserver(stale).observe(this.#safeArea);
+    // A turn or a zoom can move the safe area, or change the pixel ratio, without resizing either.
+    for (const kind of ['resize', 'orientationchange', 'pageshow']) addEventListener(kind, stale);
+    globalThis.visualViewport?.addEventListener('resize', stale);
+    const watchRatio = () => matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+      stale();
+      watchRatio();
+    }, {once: true});
+    watchRatio();
   }
 
   isLost() {
     return this.#gl.isContextLost();
   }
 
-  /** Follows the window. Gives the width and height, then the safe area's x, y, width and height. */
+  /**
+   * Follows the window: null if nothing has changed since the last call, or else the width and height, then the safe
+   * area's x, y, width and height.
+   */
   fit() {
+    if (!this.#isStale) return null;
+    this.#isStale = false;
     const box = this.canvas.getBoundingClientRect();
     const [width, height] = [box.width, box.height].map((side) => Math.max(1, Math.round(side * devicePixelRatio)));
     if (this.canvas.width !== width || this.canvas.height !== height) Object.assign(this.canvas, {width, height});

@@ -29,7 +29,7 @@ export class Speaker {
     this.#context?.[isPaused ? 'suspend' : 'resume']().catch(() => {});
   }
 
-  /** Tops the queue up from `game.mix`, which gives left and right in turn. */
+  /** Tops the queue up from `game.mix`, which gives the left side's frames and then the right's. */
   feed(game) {
     if (!this.isPlaying) return;
     const frameIn = (seconds) => Math.ceil((this.#context.currentTime + seconds) * this.sampleRate);
@@ -38,10 +38,8 @@ export class Speaker {
       const samples = game.mix(CHUNK_FRAMES);
       const turn = this.#chunks++ % BUFFER_COUNT;
       const buffer = (this.#buffers[turn] ??= this.#context.createBuffer(2, CHUNK_FRAMES, this.sampleRate));
-      for (const channel of [0, 1]) {
-        const side = buffer.getChannelData(channel);
-        for (let frame = 0; frame < CHUNK_FRAMES; ++frame) side[frame] = samples[frame * 2 + channel];
-      }
+      buffer.copyToChannel(samples.subarray(0, CHUNK_FRAMES), 0);
+      buffer.copyToChannel(samples.subarray(CHUNK_FRAMES), 1);
       const source = new AudioBufferSourceNode(this.#context, {buffer});
       source.connect(this.#context.destination);
       source.start(this.#nextFrame / this.sampleRate);
