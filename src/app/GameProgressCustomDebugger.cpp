@@ -69,7 +69,7 @@ void GameProgressCustomDebugger::AddCurrency(Currency& currency, const std::stri
   if (const std::optional<int> amount = TextHelpers::WholeNumber(text)) {
     currency.ChangeValue(*amount);
   } else {
-    error = "The amount should be an integer";
+    error = "Type a whole number under 2 billion";
   }
   _refresh();
 }

@@ -60,7 +60,7 @@ TEST(Cheats, AddWholeAmountsOfCoinsAndGems) {
   EXPECT_EQ(GameData::Currency_Coins()->GetValue(), coins + 200);
   EXPECT_EQ(GameData::Currency_Gems()->GetValue(), gems + 7);
   EXPECT_EQ(Under(game, "Add Coins"), "");
-  EXPECT_EQ(Under(game, "Add Gems"), "The amount should be an integer");
+  EXPECT_EQ(Under(game, "Add Gems"), "Type a whole number under 2 billion");
   game.Picture("cheats");
 }
 
