@@ -20,7 +20,7 @@ void Screen_Title::Show(const ScreenSettings& settings) {
 
 void Screen_Title::OnFrame() {
   _fadeTimer = Repeat(_fadeTimer + BetterTimer::DeltaTime(), 2 * _fadeTime);
-  _text->SetAlpha(1 - PingPong(_fadeTimer, _fadeTime) / _fadeTime);
+  _text->SetAlpha(1 - (1 - _lowestAlpha) * PingPong(_fadeTimer, _fadeTime) / _fadeTime);
 }
 
 void Screen_Title::Button_Facebook() {

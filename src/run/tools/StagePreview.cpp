@@ -37,7 +37,7 @@ void StagePreview::OnLateFrame() {
 
   const float distance = _scroll->NormalizedPosition() * _length;
   _lane->SetLocalPosition({0, 0, -distance});
-  _distance->SetText(fmt::format("z: {} of {}", RoundToInt(distance), RoundToInt(_length)));
+  _distance->SetText(fmt::format("Distance {} of {}", RoundToInt(distance), RoundToInt(_length)));
 }
 
 }  // namespace run

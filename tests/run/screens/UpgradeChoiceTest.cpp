@@ -20,7 +20,10 @@ struct Choice : support::Run {
 
   bool IsOpen() const { return IsShown("UpgradeScreen"); }
   int Taken() const { return CountOf(GameEventType::UpgradeAdded); }
+  /// Levels up as play would: after the first touch has started the stage and put its hint away.
   void LevelUp() {
+    if (!_touched) Drag({0.5f, 0.25f}, {0.55f, 0.25f}, 0.1);
+    _touched = true;
     Service<IExperienceManager>().ForceLevelUp();
     Until("the choice", [&] { return IsOpen(); });
     Run(0.7);
@@ -28,6 +31,7 @@ struct Choice : support::Run {
   void UntilClosed() {
     Until("the choice to close", [&] { return !IsOpen(); });
   }
+  bool _touched = false;
   /// Makes both offers that cost a video due at every level.
   void OfferVideos() {
     device.storage.files[StandInPublisher::kRemoteConfigFile] = R"({
