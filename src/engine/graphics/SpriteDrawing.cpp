@@ -76,7 +76,7 @@ void SpriteDrawing::AddTo(DrawList& list, const Affine& toScreen) const {
                   glm::min(shown.Max(), Vec2(1, Clamp01(values.Get(material, Parameter::ClipUvUp)))),
                   material ? color * material->bottom : color,
                   material ? color * material->top : color,
-                  {std::max(flash, values.Get(material, Parameter::Flash)), material && material->isAdditive}};
+                  {values.Get(material, Parameter::Flash), material && material->isAdditive}};
 
   const Vec2 natural = picture.Size() * pixelSize;
   if (mode == SpriteMode::Tiled) {

@@ -30,7 +30,6 @@ struct SpriteDrawing {
   Vec2 tileOffset{0};
   /// The share of the rectangle that is shown; the rest is cut off, as in a filling bar.
   Rect shown{0, 0, 1, 1};
-  float flash = 0;
   const Material* material = nullptr;
   const MaterialOverrides* overrides = nullptr;
 

@@ -23,7 +23,6 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& view) const {
                         .mode = _mode,
                         .pixelSize = _pixelScale / Sprite::kPixelsPerWorldUnit,
                         .shown = {0, 0, _fill, 1},
-                        .flash = _flash,
                         .material = _material,
                         .overrides = &_overrides};
   if (const GameObject* leader = _tilesFollow) {

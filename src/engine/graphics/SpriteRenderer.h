@@ -16,9 +16,6 @@ class SpriteRenderer final : public Renderer, public IFadeable {
   Color GetColor() const { return _color; }
   void SetColor(Color color) { _color = color; }
   void SetAlpha(float alpha) override { _color.a = alpha; }
-  /// From 0 to 1, towards white.
-  float Flash() const { return _flash; }
-  void SetFlash(float flash) { _flash = flash; }
   /// In world units, before the object's scale. Where it is set to 0, it is the sprite's own.
   Vec2 Size() const;
   void SetSize(Vec2 size) { _size = size; }
@@ -37,7 +34,6 @@ class SpriteRenderer final : public Renderer, public IFadeable {
 
   const Sprite* _sprite = nullptr;
   Color _color;
-  float _flash = 0;
   SpriteMode _mode = SpriteMode::Simple;
   Vec2 _size{0};
   float _fill = 1;
@@ -51,8 +47,8 @@ class SpriteRenderer final : public Renderer, public IFadeable {
 
   MaterialOverrides _overrides;
 
-  REFLECT(SpriteRenderer, Renderer, _sprite, _color, _flash, _mode, _size, _fill, _pixelScale, _isUpright, _tilesFollow,
-          _material, SetSprite, SetColor, SetFlash, SetFill)
+  REFLECT(SpriteRenderer, Renderer, _sprite, _color, _mode, _size, _fill, _pixelScale, _isUpright, _tilesFollow,
+          _material, SetSprite, SetColor, SetFill)
 };
 
 }  // namespace engine

@@ -215,7 +215,7 @@ struct ClippedOverlay final : Object, Overlay {
 TEST_F(Drawing, PixelsComeOutAsAskedBetweenSideBarsAndAfterALostContext) {
   sandbox.device.SetScreen({250, 200});
   Square(kRed, {-2, 0, 3});
-  Square(kRed, {3, 0, 3}).SetFlash(1);
+  Square(kRed, {3, 0, 3}).SetParameter(MaterialParameter::Flash, 1);
   Square(kRed, {3, 0, -3}, R"(, "_material": {"isAdditive": true})");
   Square(kRed.WithAlpha(0.4f), {-2, 0, -3});
   ClippedOverlay overlay;

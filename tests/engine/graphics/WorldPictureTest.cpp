@@ -53,7 +53,7 @@ TEST(WorldPicture, AWholeRoadSceneIsOneDrawCall) {
   for (int i = 0; i < 4; ++i) AddStack(sandbox, {0.8f * (i - 1.5f), 2.7f}, 5 + i, "violet");
   AddStack(sandbox, {-1.3f, -1}, 4, "green");
   for (auto* piece : AddStack(sandbox, {1.5f, -0.8f}, 2, "green").GetAllInChildren<SpriteRenderer>()) {
-    if (piece->Layer() == SortingLayer::Things) piece->SetFlash(0.6f);
+    if (piece->Layer() == SortingLayer::Things) piece->SetParameter(MaterialParameter::Flash, 0.6f);
   }
 
   GameObject& bullet =
