@@ -15,18 +15,14 @@ class CanvasGroup final : public Component, public IBranchLook, public IFadeable
   /// A branch that is not interactable still stops touches, but does nothing with them.
   bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool isInteractable) { _interactable = isInteractable; }
-  /// Touches pass through a branch that does not block them.
-  bool BlocksTouches() const { return _blocksTouches; }
-  void SetBlocksTouches(bool blocks) { _blocksTouches = blocks; }
 
   Color BranchTint() const override { return kWhite.WithAlpha(_alpha); }
 
  private:
   float _alpha = 1;
   bool _interactable = true;
-  bool _blocksTouches = true;
 
-  REFLECT(CanvasGroup, Component, _alpha, _interactable, _blocksTouches, SetAlpha, SetInteractable, SetBlocksTouches)
+  REFLECT(CanvasGroup, Component, _alpha, _interactable, SetAlpha, SetInteractable)
 };
 
 /// Cuts the children off at the edge of this rectangle.

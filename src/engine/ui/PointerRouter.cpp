@@ -31,7 +31,6 @@ bool TakesTouches(const RectTransform::Parts& parts) {
 GameObject* FrontMostAt(GameObject& object, Vec2 point) {
   const RectTransform& rect = RectTransform::Of(object);
   const auto& parts = rect.Beside();
-  if (parts.group && parts.group->IsEnabled() && !parts.group->BlocksTouches()) return nullptr;
   for (const auto& [component, look] : parts.looks) {
     if (component->IsEnabled() && look->ClipsBranch() && !rect.IsTouchedAt(point)) return nullptr;
   }

@@ -93,8 +93,6 @@ TEST_F(Touches, TheFrontMostTakerGetsTheTouch) {
   EXPECT_EQ(clicked(), "C");
   sandbox.Find<CanvasGroup>().SetInteractable(false);
   EXPECT_EQ(clicked(), "");
-  sandbox.Find<CanvasGroup>().SetBlocksTouches(false);
-  EXPECT_EQ(clicked(), "B");
 }
 
 TEST_F(Touches, APressEndsHarmlesslyWhenItsButtonGoesOrIsCovered) {
