@@ -31,8 +31,7 @@ TextStyle Text::Style() const {
           .isRich = _richText,
           .lineHeight = _lineHeight,
           .outline = _outline,
-          .shadow = _shadow,
-          .outlineColor = _outlineColor};
+          .shadow = _shadow};
 }
 
 Vec2 Text::Measure(float width) const {

@@ -26,8 +26,6 @@ class Text final : public Graphic, public IContentSize {
   void Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint) const override;
 
  private:
-  /// `SetText` in the form that content can call.
-  void ShowText(const std::string& text) { SetText(text); }
   TextStyle Style() const;
   Vec2 Measure(float width) const;
   void Forget();
@@ -44,7 +42,6 @@ class Text final : public Graphic, public IContentSize {
   float _outline = 0;
   float _shadow = 0;
   float _lineHeight = TextStyle().lineHeight;
-  engine::Color _outlineColor = TextStyle().outlineColor;
 
   /// What has been worked out; a negative width stands for nothing.
   mutable struct {
@@ -56,8 +53,7 @@ class Text final : public Graphic, public IContentSize {
     TextLayout layout;
   } _known;
 
-  REFLECT(Text, Graphic, _text, _size, _align, _wrap, _shrinkTo, _ellipsis, _richText, _outline, _shadow, _lineHeight,
-          _outlineColor, ShowText)
+  REFLECT(Text, Graphic, _text, _size, _align, _wrap, _shrinkTo, _ellipsis, _richText, _outline, _shadow, _lineHeight)
 };
 
 }  // namespace engine

@@ -32,7 +32,6 @@ void Toggle::OnClick() {
 
 void Toggle::Show(float knobStep) {
   if (_whenOn) _whenOn->SetActive(_isOn);
-  if (_whenOff) _whenOff->SetActive(!_isOn);
   if (!_knob) return;
   Vec3 position = _knob->LocalPosition();
   position.x = MoveTowards(position.x, _isOn ? _travel : -_travel, knobStep);

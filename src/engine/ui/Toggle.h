@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// A button that is on or off. It shows one of two objects, and slides a knob to the right when on.
+/// A button that is on or off. It shows an object while on, and slides a knob to the right when on.
 class Toggle final : public Button {
  public:
   Event<bool> ValueChanged;
@@ -23,12 +23,11 @@ class Toggle final : public Button {
 
   bool _isOn = false;
   Ref<GameObject> _whenOn;
-  Ref<GameObject> _whenOff;
   Ref<GameObject> _knob;
   /// How far the knob goes to either side.
   float _travel = 34;
 
-  REFLECT(Toggle, Button, ValueChanged, _isOn, _whenOn, _whenOff, _knob, _travel, SetOn)
+  REFLECT(Toggle, Button, ValueChanged, _isOn, _whenOn, _knob, _travel, SetOn)
 };
 
 }  // namespace engine
