@@ -28,7 +28,6 @@ int DateTime::DaysInMonth(int year, int month) {
 int DateTime::Year() const { return static_cast<int>(DayAt(_milliseconds).year()); }
 int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(DayAt(_milliseconds).month())); }
 int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(DayAt(_milliseconds).day())); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
 int DateTime::DayOfWeek() const { return static_cast<int>((_milliseconds / kDay + 1) % 7); }
 DateTime DateTime::Date() const { return *this - TimeOfDay(); }
 TimeSpan DateTime::TimeOfDay() const { return {_milliseconds % kDay}; }

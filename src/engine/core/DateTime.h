@@ -42,8 +42,6 @@ class DateTime {
   int Year() const;
   int Month() const;
   int Day() const;
-  /// 1 for the first of January.
-  int DayOfYear() const;
   /// 0 for Sunday.
   int DayOfWeek() const;
   /// Midnight at the start of this day.
