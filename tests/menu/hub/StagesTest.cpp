@@ -40,7 +40,7 @@ TEST(HubStages, ThePickerRestsOnWholeStagesAndSelectsOnlyReachedOnes) {
   game.Tap("Hub/Island");
   game.Run(0.4);
   game.Picture("hub_picker");
-  EXPECT_EQ(game.TextOf("StageScreen/Name"), "Stage 3: " + ListedStages()[2].Title);
+  EXPECT_EQ(game.TextOf("StageScreen/Name"), "03. " + ListedStages()[2].Title);
   game.Tap("StageScreen/Next");
   game.Run(0.5);
   game.Picture("hub_picker_locked");
@@ -48,7 +48,7 @@ TEST(HubStages, ThePickerRestsOnWholeStagesAndSelectsOnlyReachedOnes) {
 
   game.Drag({0.1f, 0.55f}, {0.95f, 0.55f}, 2);
   game.Run(3);
-  const int resting = std::stoi(game.TextOf("StageScreen/Name").substr(std::string_view("Stage ").size())) - 1;
+  const int resting = std::stoi(game.TextOf("StageScreen/Name")) - 1;
   EXPECT_LT(resting, 3);
   EXPECT_NEAR(OffCentre(game, game.Find("StageScreen/Items").Child(resting + 1)), 0, 1);
   game.Tap("StageScreen/Previous");
