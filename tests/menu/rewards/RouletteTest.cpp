@@ -85,7 +85,7 @@ TEST(Roulette, APriceOutOfReachIsRefusedOrLeadsToTheGems) {
     if (!sellsGems) game.Picture("wheel_out_of_reach");
     ASSERT_EQ(game.IsShown("ApprovedActionPopup"), sellsGems);
     if (!sellsGems) continue;
-    EXPECT_TRUE(game.TextOf("ApprovedActionPopup/Message").starts_with("You need 6<"));
+    EXPECT_TRUE(game.TextOf("ApprovedActionPopup/Message").starts_with("You are missing 6<"));
     game.Tap("ApprovedActionPopup/OK");
     EXPECT_TRUE(game.IsShown("CoinShop/GemsPage"));
   }

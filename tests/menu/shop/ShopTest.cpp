@@ -41,7 +41,7 @@ TEST(CoinShop, WhereGemsAreSoldTheStripGlidesAndSnapsToTheirPage) {
   ScrollView& strip = game.Find<ScrollView>("CoinShop/Pages");
   game.Open("StatusBar/Coins");
   game.Open("CoinShop/Pack5/Buy");
-  EXPECT_TRUE(game.TextOf("ApprovedActionPopup/Message").starts_with("You need 390<"));
+  EXPECT_TRUE(game.TextOf("ApprovedActionPopup/Message").starts_with("You are missing 390<"));
   game.Open("ApprovedActionPopup/OK");
   EXPECT_NEAR(strip.NormalizedPosition(), 1, 0.001);
 
