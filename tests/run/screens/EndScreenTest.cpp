@@ -76,6 +76,27 @@ TEST(EndScreen, AWinIsCreditedReportedAndThereAfterARestart) {
   EXPECT_EQ(GameData::GetStageAttempts(1), 0);
 }
 
+// The game closed halfway through the cards: those shown must not be paid again, nor the rest and the coins lost.
+TEST(EndScreen, AGameThatStopsOnItCreditsTheRunOnceAtTheNextStart) {
+  Ending run(0);
+  run.Win();
+  const auto gained = run.Gains().GetGainedCards();
+  ASSERT_GE(gained.Count(), 2);
+  run.Until("the first cards", [&] { return CardsEver(gained.begin()->first) > 0; });
+  ASSERT_EQ(CardsEver(std::prev(gained.end())->first), 0) << "the last are still to come";
+
+  for (int restart = 0; restart < 2; ++restart) {
+    run.Restart();
+    run.Until("the menu", [] { return Scenes::Find(kMenuScene) != nullptr; });
+    EXPECT_EQ(Balances(), Amounts({120, 3, 5}));
+    for (const auto& [type, cards] : gained) EXPECT_EQ(CardsEver(type), cards) << EnumName(type);
+    EXPECT_EQ(GameData::GetAchievementsQuestValues().GetOr("CoinsEarned"), 120);
+    EXPECT_EQ(GameData::Stage_Current(), 1);
+    EXPECT_EQ(GameData::GetStageAttempts(0), 1);
+    EXPECT_EQ(GameData::Stage_Pending(), (GameData::PendingStageCompletedData{true, true, true, 0}));
+  }
+}
+
 TEST(EndScreen, AFingerOnItNeitherChargesNorFiresTheSuperWeaponBehind) {
   Ending run(0);
   run.Win();
