@@ -21,10 +21,13 @@
 #include "run/core/RunState.h"
 #include "run/screens/CardRewardDisplay.h"
 #include "run/screens/RemoteConfigs.h"
+#include "support/Cards.h"
 #include "support/Run.h"
 
 namespace endurance {
 namespace {
+
+using support::CardsEver;
 
 using namespace run;
 namespace fs = std::filesystem;
@@ -56,17 +59,6 @@ struct Earned {
     return earned;
   }
 };
-
-const WeaponDataSO& Weapon(WeaponType type) { return *WeaponDataSO::NaiveGetWeaponData(type); }
-
-/// Those in hand and those spent on levels.
-int CardsEver(WeaponType type) {
-  int cards = Weapon(type).GetCurrentCardsAmount();
-  for (int level = 0; level < Weapon(type).GetCurrentLevel(); ++level) {
-    cards += Weapon(type).UpgradeLevels()[level].CardsRequiredToLvlUp;
-  }
-  return cards;
-}
 
 /// Ends a run of `kStage`, earning cards for several weapons so that their reveal takes a while, and waits for its
 /// screen.

@@ -6,10 +6,13 @@
 #include "run/core/Weapon.h"
 #include "run/screens/CardRewardDisplay.h"
 #include "run/screens/GameEndScreen.h"
+#include "support/Cards.h"
 #include "support/Run.h"
 
 namespace run {
 namespace {
+
+using support::CardsEver;
 
 using Amounts = std::array<int, 3>;
 
@@ -19,15 +22,6 @@ Amounts Balances() {
 }
 
 const WeaponDataSO& Weapon(WeaponType type) { return *WeaponDataSO::NaiveGetWeaponData(type); }
-
-/// Those in hand and those spent on levels.
-int CardsEver(WeaponType type) {
-  int cards = Weapon(type).GetCurrentCardsAmount();
-  for (int level = 0; level < Weapon(type).GetCurrentLevel(); ++level) {
-    cards += Weapon(type).UpgradeLevels()[level].CardsRequiredToLvlUp;
-  }
-  return cards;
-}
 
 /// A run with nothing in the bank that, once won, has earned 120 coins, 3 gems, 5 shards and 7 rocket cards.
 struct Ending : support::Run {
