@@ -1,5 +1,6 @@
 #include "progress/gamedata/OwedRun.h"
 
+#include "engine/store/Preferences.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/weapons/WeaponDataSO.h"
 
@@ -16,7 +17,11 @@ void CreditCurrency(Currency* currency, const char* questValue, int gained, floa
 
 }  // namespace
 
-void OwedRun::Owe(const OwedRun& run) { BetterPrefs::SetStruct(kOwedRun, run); }
+void OwedRun::Owe(const OwedRun& run) {
+  BetterPrefs::SetStruct(kOwedRun, run);
+  // At the end of this frame rather than within the second, since so much hangs on it.
+  Preferences::Save();
+}
 
 OwedRun OwedRun::Owed() {
   try {
