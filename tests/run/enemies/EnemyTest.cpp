@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "run/core/GameClock.h"
 #include "run/effects/StackItem.h"
+#include "run/enemies/StackControllers.h"
 #include "run/enemies/behaviours/DamageToPlayer.h"
 #include "run/enemies/behaviours/EnvironmentalProjectile.h"
 #include "run/enemies/behaviours/PickableDrops.h"
@@ -28,6 +29,21 @@ TEST(Enemy, AStackShedsAChipForEachWholeChipOfHealthLost) {
     EXPECT_EQ(Label(enemy), std::to_string(health));
     EXPECT_NEAR(enemy.Owner().Find("Top")->LocalPosition().y, 0.1 * (chips - 1), 1e-4);
   }
+}
+
+TEST(Enemy, AnEmptyColumnHasNoChipToShed) {
+  Field game;
+  auto& column = *game.Lone(Basic, 2).Owner().GetInChildren<PooledStackController>();
+  int shed = 0;
+  column.StackDecreased.Subscribe(&column, [&] { ++shed; });
+  column.Init(0, kWhite);
+  column.DecreaseStack();
+  EXPECT_EQ(shed, 0);
+  column.Init(3, kWhite);
+  column.UpdateStackAmount(1);
+  game.Run(0.5);
+  EXPECT_EQ(shed, 2);
+  EXPECT_EQ(column.GetStackAmount(), 1);
 }
 
 TEST(Enemy, DiesOnceAndComesBackFromThePoolAsNew) {
