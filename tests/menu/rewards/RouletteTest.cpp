@@ -67,6 +67,8 @@ TEST(Roulette, AnInterruptedSpinIsGrantedOnce) {
     game.Tap("RouletteScreen/Paid");
     game.Wait(1);
     interrupt(game);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsShown("RewardPopup")) << "the prize is granted where the player sees it";
     expected.gems -= 10;
     expected.exp += 7;
     EXPECT_EQ(Wealth::Stored(), expected);
