@@ -1,0 +1,49 @@
+// Keeps one build of the game whole in the cache, so that it starts and plays with no network. pack.mjs fills in the
+// build's folder and its files, each with its hash.
+//
+// A new build is a new worker: it downloads its files in the background, and the browser keeps it waiting until no
+// tab runs the old one, so a running game never changes under the player. Until every file has arrived and matched
+// its hash the old build stays in use; once the new one takes over, the old files go. The save is not ours to touch.
+
+const CACHE = 'treadfire-@FOLDER@';
+/** [address relative to this script, integrity, whether its address outlives the build]. */
+const FILES = @FILES@;
+const PAGE = new URL('./', location).href;
+
+addEventListener('install', (event) => event.waitUntil(keep()));
+addEventListener('activate', (event) => event.waitUntil(dropOthers()));
+addEventListener('fetch', (event) => {
+  const {request} = event;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== location.origin) return;
+  const isPage = request.mode === 'navigate' && [PAGE, `${PAGE}index.html`].includes(url.origin + url.pathname);
+  event.respondWith(answer(isPage ? PAGE : request, request));
+});
+
+async function keep() {
+  const cache = await caches.open(CACHE);
+  try {
+    await Promise.all(FILES.map(async ([name, integrity, isLasting]) => {
+      // A lasting address may be in the browser's cache from an older build.
+      const response = await fetch(name, {integrity, cache: isLasting ? 'no-cache' : 'default'});
+      if (!response.ok) throw new Error(`${name}: status ${response.status}`);
+      await cache.put(name, response);
+    }));
+  } catch (failure) {
+    // No room, or a file that failed or did not match: the build already in use stays, and the next visit tries again.
+    await caches.delete(CACHE);
+    throw failure;
+  }
+}
+
+async function dropOthers() {
+  for (const name of await caches.keys()) {
+    if (name.startsWith('treadfire-') && name !== CACHE) await caches.delete(name);
+  }
+}
+
+/** From the cache where it can be, or else from the network, as without this worker. */
+async function answer(key, request) {
+  const kept = await caches.match(key, {cacheName: CACHE}).catch(() => undefined);
+  return kept ?? fetch(request);
+}
