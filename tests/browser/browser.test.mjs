@@ -250,10 +250,13 @@ function publishNextBuild(server, spoil = () => {}) {
 }
 
 scenario('after one visit the game is installable, and plays with no network', async (phone, lab) => {
+  const elsewhere = [];
+  const {origin} = new URL(phone.address);
+  phone.context.on('request', (request) => new URL(request.url()).origin === origin || elsewhere.push(request.url()));
   await phone.open();
   await phone.enterHub();
   const name = await rename(phone, 'Off');
-  assert.deepEqual(await phone.settle(), {state: 'activated', caches: [`treadfire-${await phone.build()}`]});
+  assert.deepEqual(await phone.settle(), {state: 'activated', caches: [`treadfire / ${await phone.build()}`]});
   assert.deepEqual((await phone.devtools.send('Page.getInstallabilityErrors')).installabilityErrors, []);
   assert.deepEqual((await phone.devtools.send('Page.getAppManifest')).errors, []);
   // The worker takes what the page fetched from the browser's cache, but for the page: its address had options.
@@ -267,6 +270,7 @@ scenario('after one visit the game is installable, and plays with no network', a
   await phone.enterHub({isFirstVisit: false});
   assert.equal((await phone.find('Hub/Profile/Name')).text, name);
   await phone.enterRun();
+  assert.deepEqual(elsewhere, []);
 }, (lab) => lab.newInstallablePhone());
 
 scenario('a new build downloads behind a game, and the next launch takes it with the save', async (first, lab) => {
@@ -283,7 +287,7 @@ scenario('a new build downloads behind a game, and the next launch takes it with
   await second.says('open in another tab');
   assert.equal(await second.update(), true);
   assert.deepEqual([await first.build(), await second.build()], [old, old]);
-  assert.deepEqual(await first.page.evaluate(() => caches.keys()), [`treadfire-${old}`, `treadfire-${next}`]);
+  assert.deepEqual(await first.page.evaluate(() => caches.keys()), [`treadfire / ${old}`, `treadfire / ${next}`]);
   await first.reach('Hud/Pause');
   assert.deepEqual(second.errors, []);
 
@@ -292,7 +296,7 @@ scenario('a new build downloads behind a game, and the next launch takes it with
   await relaunched.enterHub({isFirstVisit: false});
   assert.equal(await relaunched.build(), next);
   assert.equal((await relaunched.find('Hub/Profile/Name')).text, name);
-  assert.deepEqual(await relaunched.settle(), {state: 'activated', caches: [`treadfire-${next}`]});
+  assert.deepEqual(await relaunched.settle(), {state: 'activated', caches: [`treadfire / ${next}`]});
   assert.deepEqual(relaunched.errors, []);
 });
 
@@ -309,7 +313,7 @@ scenario('an update that fails halfway leaves the old build playing', async (pho
   for (const [what, spoil] of Object.entries(spoils)) {
     publishNextBuild(lab.server, spoil);
     assert.equal(await phone.update(), false, what);
-    assert.deepEqual(await phone.page.evaluate(() => caches.keys()), [`treadfire-${old}`], what);
+    assert.deepEqual(await phone.page.evaluate(() => caches.keys()), [`treadfire / ${old}`], what);
     phone = await phone.relaunch();
     await phone.open();
     await phone.enterHub({isFirstVisit: false});

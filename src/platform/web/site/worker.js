@@ -5,10 +5,12 @@
 // tab runs the old one, so a running game never changes under the player. Until every file has arrived and matched
 // its hash the old build stays in use; once the new one takes over, the old files go. The save is not ours to touch.
 
-const CACHE = 'treadfire-@FOLDER@';
+const PAGE = new URL('./', location).href;
+/** Each copy of the game on a server has caches of its own. */
+const OURS = `treadfire ${new URL(PAGE).pathname} `;
+const CACHE = `${OURS}@FOLDER@`;
 /** [address relative to this script, integrity, whether its address outlives the build]. */
 const FILES = @FILES@;
-const PAGE = new URL('./', location).href;
 
 addEventListener('install', (event) => event.waitUntil(keep()));
 addEventListener('activate', (event) => event.waitUntil(dropOthers()));
@@ -38,7 +40,7 @@ async function keep() {
 
 async function dropOthers() {
   for (const name of await caches.keys()) {
-    if (name.startsWith('treadfire-') && name !== CACHE) await caches.delete(name);
+    if (name.startsWith(OURS) && name !== CACHE) await caches.delete(name);
   }
 }
 
