@@ -233,11 +233,11 @@ scenario('a web request tells an answer from an error, a time-out and no network
   phone.errors = phone.errors.filter((error) => !error.startsWith('Failed to load resource'));
 });
 
-/** Publishes the next build of the site: this one with a change to its page. `spoil` may then damage its folder. */
-function publishNextBuild(server, spoil = () => {}) {
+/** Publishes a new build of the site: this one with `mark` added to its page. `spoil` may then damage its folder. */
+function publishNewBuild(server, mark, spoil = () => {}) {
   const [folder] = fs.readdirSync(SITE, {withFileTypes: true}).filter((entry) => entry.isDirectory());
   const files = Object.fromEntries(readAll(path.join(SITE, folder.name)));
-  files['main.js'] = Buffer.concat([files['main.js'], Buffer.from('// The next build.\n')]);
+  files['main.js'] = Buffer.concat([files['main.js'], Buffer.from(`// ${mark}\n`)]);
   const site = fs.mkdtempSync(path.join(SITE, '../next-site-'));
   try {
     const next = layOut(files, site);
@@ -279,13 +279,16 @@ scenario('a new build downloads behind a game, and the next launch takes it with
   const name = await rename(first, 'Up');
   const old = await first.build();
   await first.settle();
-  const next = publishNextBuild(lab.server);
+  const next = publishNewBuild(lab.server, 'next');
 
   await first.enterRun();
   const second = await first.secondTab();
   await second.open();
   await second.says('open in another tab');
   assert.equal(await second.update(), true);
+  // With the first tab open, starting again does not take the new build.
+  await second.page.reload();
+  await second.says('open in another tab');
   assert.deepEqual([await first.build(), await second.build()], [old, old]);
   assert.deepEqual(await first.page.evaluate(() => caches.keys()), [`treadfire / ${old}`, `treadfire / ${next}`]);
   await first.reach('Hud/Pause');
@@ -300,6 +303,24 @@ scenario('a new build downloads behind a game, and the next launch takes it with
   assert.deepEqual(relaunched.errors, []);
 });
 
+scenario('a tab that starts with no other open takes a new build at once', async (phone, lab) => {
+  await phone.open();
+  await phone.enterHub();
+  const name = await rename(phone, 'New');
+  await phone.settle();
+  // Until a tab runs the build of the worker, the worker has no reason to wait.
+  await phone.page.reload();
+  await phone.reach('TitleScreen/Start');
+  const next = publishNewBuild(lab.server, 'next');
+  assert.equal(await phone.update(), true);
+  await phone.page.reload();
+  // The page opens itself again, on the new build.
+  await until('the new build', async () => (await phone.build().catch(() => '')) === next);
+  await phone.enterHub({isFirstVisit: false});
+  assert.equal((await phone.find('Hub/Profile/Name')).text, name);
+  assert.deepEqual(await phone.page.evaluate(() => caches.keys()), [`treadfire / ${next}`]);
+});
+
 scenario('an update that fails halfway leaves the old build playing', async (phone, lab) => {
   await phone.open();
   await phone.enterHub();
@@ -311,7 +332,7 @@ scenario('an update that fails halfway leaves the old build playing', async (pho
     'missing a file': (folder) => fs.rmSync(path.join(folder, 'game.wasm')),
   };
   for (const [what, spoil] of Object.entries(spoils)) {
-    publishNextBuild(lab.server, spoil);
+    publishNewBuild(lab.server, what, spoil);
     assert.equal(await phone.update(), false, what);
     assert.deepEqual(await phone.page.evaluate(() => caches.keys()), [`treadfire / ${old}`], what);
     phone = await phone.relaunch();

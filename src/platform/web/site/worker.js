@@ -1,9 +1,10 @@
 // Keeps one build of the game whole in the cache, so that it starts and plays with no network. pack.mjs fills in the
 // build's folder and its files, each with its hash.
 //
-// A new build is a new worker: it downloads its files in the background, and the browser keeps it waiting until no
-// tab runs the old one, so a running game never changes under the player. Until every file has arrived and matched
-// its hash the old build stays in use; once the new one takes over, the old files go. The save is not ours to touch.
+// A new build is a new worker: it downloads its files in the background, and waits until no tab runs the old one, or
+// until a tab starts with no other open, so a running game never changes under the player. Until every file has
+// arrived and matched its hash the old build stays in use; once the new one takes over, the old files go. The save is
+// not ours to touch.
 
 const PAGE = new URL('./', location).href;
 /** Each copy of the game on a server has caches of its own. */
@@ -14,6 +15,7 @@ const FILES = @FILES@;
 
 addEventListener('install', (event) => event.waitUntil(keep()));
 addEventListener('activate', (event) => event.waitUntil(dropOthers()));
+addEventListener('message', (event) => event.data === 'launch' && event.waitUntil(takeOverIfAlone(event)));
 addEventListener('fetch', (event) => {
   const {request} = event;
   const url = new URL(request.url);
@@ -36,6 +38,14 @@ async function keep() {
     await caches.delete(CACHE);
     throw failure;
   }
+}
+
+/** A tab that is starting, with no other open, runs no game yet: a waiting build may take over at once. */
+async function takeOverIfAlone({source, ports: [answer]}) {
+  const tabs = await clients.matchAll({type: 'window', includeUncontrolled: true});
+  const isAlone = tabs.every((tab) => tab.id === source.id);
+  answer.postMessage(isAlone);
+  if (isAlone) await skipWaiting();
 }
 
 async function dropOthers() {
