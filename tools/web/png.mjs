@@ -49,7 +49,7 @@ function paeth(left, up, corner) {
 function medianCut(colours, count) {
   const boxes = colours.length ? [colours] : [];
   const spread = (box, channel) => Math.max(...box.map((c) => c[channel])) - Math.min(...box.map((c) => c[channel]));
-  while (boxes.length < count) {
+  while (boxes.length && boxes.length < count) {
     const widths = boxes.map((box) => Math.max(...[0, 1, 2].map((channel) => spread(box, channel))));
     const widest = widths.indexOf(Math.max(...widths));
     if (widths[widest] === 0) break;
@@ -83,6 +83,7 @@ function chunk(type, data) {
   return Buffer.concat([head, data, check]);
 }
 
+/** The picture in a PNG file from rsvg-convert, in as few bytes as it will go. */
 export function shrink(png) {
   const {width, height, pixels} = decode(png);
   const counts = new Map();
