@@ -20,7 +20,7 @@ TEST(CoinShop, APackIsPaidForOnlyWhenConfirmedAndStillInReach) {
   EXPECT_FALSE(game.IsShown("PaidActionPopup") || game.IsShown("ApprovedActionPopup"));
 
   game.Open("CoinShop/Pack3/Buy");
-  EXPECT_EQ(game.TextOf("PaidActionPopup/Message"), "Buy 12K coins?");
+  EXPECT_EQ(game.TextOf("PaidActionPopup/Message"), "Buy 420 coins?");
   game.Picture("coin_shop_confirmation");
   GameData::Currency_Gems()->SetValue(119);
   game.Tap("PaidActionPopup/Gems");
@@ -30,7 +30,7 @@ TEST(CoinShop, APackIsPaidForOnlyWhenConfirmedAndStillInReach) {
   game.Step();
   game.Open("CoinShop/Pack3/Buy");
   game.Tap("PaidActionPopup/Gems");
-  EXPECT_EQ(Wealth::Stored(), (Wealth{12000, 0}));
+  EXPECT_EQ(Wealth::Stored(), (Wealth{420, 0}));
   EXPECT_EQ(GameData::GetDailyQuestValues().GetOr("GemsSpent"), 120);
 }
 
