@@ -110,11 +110,13 @@ int MenuPlayer::LearnSkills() {
   if (!FeaturesSettings::CanUseFeature("screen.skilltree")) return 0;
   _game.Tap("TabBar/Skills");
   const int known = GameData::SkillTreeIndex();
+  const int gems = Gems();
   for (const auto* node : _game.Find("SkillsScreen").GetAllInChildren<SkillTreeUpgradeButton>()) {
     if (!node->IsNext() || !SkillTreeManager::Instance()->IsUpgradeAvailable()) continue;
     _game.Tap(*node);
     _game.Tap("SkillsScreen/Learn");
   }
+  _gemsSpent += gems - Gems();
   return GameData::SkillTreeIndex() - known;
 }
 

@@ -16,7 +16,7 @@ class MenuPlayer {
   /// Returns the number of purchases.
   int Spend();
   void StartRun();
-  /// All the coins that the gems have bought so far, and the gems that they cost.
+  /// All the coins that the gems have bought so far, and all the gems spent, on coins and skills.
   int CoinsFromGems() const { return _coinsFromGems; }
   int GemsSpent() const { return _gemsSpent; }
 
