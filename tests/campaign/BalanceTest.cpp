@@ -6,6 +6,7 @@
 #include "campaign/MenuPlayer.h"
 #include "campaign/RunReport.h"
 #include "campaign/TypicalPlayer.h"
+#include "menu/shop/ShopProducts.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/heroes/PlayerCharacterDataSO.h"
 #include "progress/weapons/WeaponDataSO.h"
@@ -22,9 +23,9 @@ class Balance : public testing::Test {
   }
 };
 
-RunReport Play(const support::Run::Setup& setup) {
+RunReport Play(const support::Run::Setup& setup, const support::Skill& skill = support::kStrongPlayer) {
   support::Run game(setup);
-  return PlayAndReport(game, setup.seed);
+  return PlayAndReport(game, setup.seed, skill);
 }
 
 /// A finger that goes down in the middle of the road and never moves.
@@ -39,12 +40,24 @@ int StillWins(const std::function<support::Run::Setup(std::uint64_t seed)>& setu
   return wins;
 }
 
-TEST_F(Balance, ANewPlayerWinsTheFirstStage) {
-  int wins = 0;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += Play({.seed = seed}).isWon;
+/// Play stops for level-ups and offers; too often, and a newcomer loses the thread.
+TEST_F(Balance, ANewPlayerWinsTheFirstStageAndIsSeldomStopped) {
+  constexpr int kMostPauses = 6;
+  for (const auto& [name, skill] : {std::pair{"the bot", support::kStrongPlayer}, {"the novice", support::kNovice}}) {
+    int wins = 0;
+    int mostPauses = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      const RunReport report = Play({.seed = seed}, skill);
+      wins += report.isWon;
+      mostPauses = std::max(mostPauses, report.pauses);
+    }
+    fmt::print("| Stage 1, from an empty save: {} wins {} of 20, stopped at most {} times a run\n", name, wins,
+               mostPauses);
+    EXPECT_GE(wins, 18) << name;
+    EXPECT_LE(mostPauses, kMostPauses) << name;
+  }
   const int stillWins = StillWins([](std::uint64_t seed) { return support::Run::Setup{.seed = seed}; }, 20);
-  fmt::print("| Stage 1, from an empty save: the bot wins {} of 20, and a still finger {}\n", wins, stillWins);
-  EXPECT_GE(wins, 18);
+  fmt::print("| Stage 1: a still finger wins {} of 20\n", stillWins);
   EXPECT_EQ(stillWins, 20);
 }
 
@@ -73,39 +86,124 @@ TEST_F(Balance, EveryHeroCanWinTheTenthStage) {
 
 int LevelOf(WeaponType weapon) { return WeaponDataSO::NaiveGetWeaponData(weapon)->GetCurrentLevel() + 1; }
 
+/// A coin pack is worth no more than a few runs' coins.
+constexpr double kMostRunsInAPack = 4;
+
+struct Campaign {
+  int cleared = 0;
+  /// Of each stage up to the last one tried.
+  std::vector<int> tries;
+  int runs = 0;
+  int runsWithPurchase = 0;
+  int coinsFromRuns = 0;
+  int coinsFromGems = 0;
+  std::string growth;
+  /// Stage 1's runs.
+  std::vector<int> firstStagePauses;
+  /// Each run's stage, coins, and the gems earned until it had ended, in the order played.
+  struct Run {
+    int stage = 0;
+    int coins = 0;
+    int gemsEarned = 0;
+  };
+  std::vector<Run> played;
+
+  int MostTries() const { return tries.empty() ? 0 : *std::max_element(tries.begin(), tries.end()); }
+};
+
+/// From an empty save to the end of that stage, spending through the menus. It gives up on a stage after that many
+/// tries.
+Campaign PlayCampaign(int seed, int stages, int mostTries, const support::Skill& skill) {
+  support::Game game(support::Game::Setup{.seed = static_cast<std::uint64_t>(seed)});
+  game.EnterMenu();
+  MenuPlayer player(game);
+  Campaign campaign;
+  while (GameData::Stage_Current() < stages) {
+    const int stage = GameData::Stage_Current() + 1;
+    if (Count(campaign.tries) < stage) campaign.tries.push_back(0);
+    if (++campaign.tries.back() > mostTries) break;
+    if (campaign.tries.back() == 1 && stage % 5 == 0) {
+      campaign.growth +=
+          fmt::format(" {}/{}/{}", LevelOf(WeaponType::Basic), LevelOf(WeaponType::Rocket), GameData::SkillTreeIndex());
+    }
+    player.StartRun();
+    ++campaign.runs;
+    const RunReport report = PlayAndReport(game, 1000 * seed + campaign.runs, skill);
+    if (stage == 1) campaign.firstStagePauses.push_back(report.pauses);
+    campaign.coinsFromRuns += report.coins;
+    player.ReturnFromRun(report.isWon);
+    campaign.played.push_back({stage, report.coins, GameData::Currency_Gems()->GetStoredValue() + player.GemsSpent()});
+    campaign.runsWithPurchase += player.Spend() > 0;
+  }
+  campaign.cleared = GameData::Stage_Current();
+  campaign.coinsFromGems = player.CoinsFromGems();
+  return campaign;
+}
+
+/// How many runs' coins each coin pack is worth at the first stage whose runs have earned the gems for it; none for a
+/// pack that the campaign never earns.
+std::string WorthOfCoinPacks(const Campaign& campaign, double& mostRuns) {
+  std::string worth;
+  for (int pack = 1; pack <= 5; ++pack) {
+    const menu::ShopProduct& product = *menu::ShopProduct::Find(fmt::format("products.coins.pack{}", pack));
+    const auto first = std::find_if(campaign.played.begin(), campaign.played.end(),
+                                    [&](const Campaign::Run& run) { return run.gemsEarned >= product.Gems; });
+    if (first == campaign.played.end()) break;
+    double coins = 0;
+    int runs = 0;
+    for (const Campaign::Run& run : campaign.played) {
+      if (run.stage != first->stage) continue;
+      coins += run.coins;
+      ++runs;
+    }
+    const double worthInRuns = product.Coins / std::max(coins / runs, 1.);
+    mostRuns = std::max(mostRuns, worthInRuns);
+    worth += fmt::format(" {} gems at stage {} buy {:.1f} runs' coins;", product.Gems, first->stage, worthInRuns);
+  }
+  return worth;
+}
+
 class SpendingBalance : public Balance, public testing::WithParamInterface<int> {};
 
 TEST_P(SpendingBalance, TheBotClearsTheCampaignOnWhatItEarns) {
   constexpr int kMostTries = 8;
-  support::Game game(support::Game::Setup{.seed = static_cast<std::uint64_t>(GetParam())});
-  game.EnterMenu();
-  MenuPlayer player(game);
-  std::vector<int> tries(kAuthoredStages);
-  int runs = 0;
-  int runsWithPurchase = 0;
-  std::string growth;
-  while (GameData::Stage_Current() < kAuthoredStages) {
-    const int stage = GameData::Stage_Current() + 1;
-    ASSERT_LE(++tries[stage - 1], kMostTries) << "stage " << stage;
-    if (tries[stage - 1] == 1 && stage % 5 == 0) {
-      growth +=
-          fmt::format(" {}/{}/{}", LevelOf(WeaponType::Basic), LevelOf(WeaponType::Rocket), GameData::SkillTreeIndex());
-    }
-    player.StartRun();
-    ++runs;
-    player.ReturnFromRun(PlayAndReport(game, 1000 * GetParam() + runs).isWon);
-    runsWithPurchase += player.Spend() > 0;
-  }
-
+  const Campaign campaign = PlayCampaign(GetParam(), kAuthoredStages, kMostTries, support::kStrongPlayer);
+  double mostRuns = 0;
   fmt::print(
-      "| Campaign {}: {} runs, at most {} tries, a purchase after {} runs\n|   tries: {}\n"
-      "|   Blaster level/Rocket level/skills at every fifth stage:{}\n",
-      GetParam(), runs, *std::max_element(tries.begin(), tries.end()), runsWithPurchase, fmt::join(tries, ""), growth);
-  EXPECT_THAT(runs, testing::AllOf(testing::Gt(kAuthoredStages), testing::Le(150)));
-  EXPECT_GT(runsWithPurchase, runs / 2);
+      "| Campaign {}: {} runs, at most {} tries, a purchase after {} runs, coins from runs {} and from gems {}\n"
+      "|   tries: {}\n|   Blaster level/Rocket level/skills at every fifth stage:{}\n|   packs:{}\n",
+      GetParam(), campaign.runs, campaign.MostTries(), campaign.runsWithPurchase, campaign.coinsFromRuns,
+      campaign.coinsFromGems, fmt::join(campaign.tries, ""), campaign.growth, WorthOfCoinPacks(campaign, mostRuns));
+  EXPECT_EQ(campaign.cleared, kAuthoredStages);
+  EXPECT_THAT(campaign.runs, testing::AllOf(testing::Gt(kAuthoredStages), testing::Le(150)));
+  EXPECT_GT(campaign.runsWithPurchase, campaign.runs / 2);
+  EXPECT_LE(mostRuns, kMostRunsInAPack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, SpendingBalance, testing::Range(1, 6), testing::PrintToStringParamName());
+
+/// A newcomer's first world, ten times from an empty save, spending through the menus and watching no video.
+TEST_F(Balance, ANoviceClearsTheFirstWorldOnWhatItEarns) {
+  constexpr int kStages = 10;
+  constexpr int kMostTries = 8;
+  constexpr int kTriesToWin = 3;
+  int withinTries = 0;
+  for (int seed = 1; seed <= 10; ++seed) {
+    const Campaign campaign = PlayCampaign(seed, kStages, kMostTries, support::kNovice);
+    double mostRuns = 0;
+    const std::string packs = WorthOfCoinPacks(campaign, mostRuns);
+    fmt::print(
+        "| Novice {:2}: {:2} runs, tries {}, stage 1 stopped {} times, coins from runs {} and from gems {}\n"
+        "|   packs:{}\n",
+        seed, campaign.runs, fmt::join(campaign.tries, ""), fmt::join(campaign.firstStagePauses, "/"),
+        campaign.coinsFromRuns, campaign.coinsFromGems, packs);
+    EXPECT_EQ(campaign.cleared, kStages) << "seed " << seed;
+    EXPECT_LE(mostRuns, kMostRunsInAPack) << "seed " << seed;
+    withinTries += campaign.cleared == kStages && campaign.MostTries() <= kTriesToWin;
+  }
+  fmt::print("| Novice: {} of 10 win each of the first {} stages within {} tries\n", withinTries, kStages, kTriesToWin);
+  EXPECT_GE(withinTries, 8);
+}
 
 class StageBalance : public Balance, public testing::WithParamInterface<int> {};
 

@@ -48,6 +48,21 @@ TEST(Campaign, EveryFormationEnemyAndKindOfSectionTurnsUp) {
   }
 }
 
+// A boss is its formation, which decides its look, movement and guards' places, and how many guards it keeps.
+TEST(Campaign, NoStageOfTheFirstWorldEndsWithTheSameBossAsTheOneBefore) {
+  const support::Sandbox sandbox;
+  const auto& levels = Assets::Find<LevelListSO>("data/LevelList")->LevelLayouts();
+  std::pair<const GameObject*, int> before;
+  std::set<std::pair<const GameObject*, int>> bosses;
+  for (int stage = 1; stage <= 10; ++stage) {
+    const LayoutSpawnSettings& entry = levels[stage - 1]->SectionLayouts().back()->LayoutsSettings().front();
+    const std::pair<const GameObject*, int> boss{&*entry.LayoutPrefab, entry.ChildAmount};
+    EXPECT_NE(boss, before) << "stage " << stage;
+    bosses.insert(before = boss);
+  }
+  EXPECT_GE(Count(bosses), 5);
+}
+
 TEST(Campaign, EveryStageHasItsOwnNameAndPictureAndThreeSoundMilestones) {
   using enum StageAchievementType;
   const support::Sandbox sandbox;

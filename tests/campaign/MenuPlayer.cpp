@@ -2,6 +2,7 @@
 
 #include "foundation/app/LevelLoader.h"
 #include "menu/hub/MilestoneProgressionUI.h"
+#include "menu/shop/ShopProducts.h"
 #include "menu/skills/SkillTreeUpgradeButton.h"
 #include "progress/features/FeaturesSettings.h"
 #include "progress/gamedata/GameData.h"
@@ -14,6 +15,7 @@ using namespace menu;
 namespace {
 
 int Coins() { return GameData::Currency_Coins()->GetStoredValue(); }
+int Gems() { return GameData::Currency_Gems()->GetStoredValue(); }
 
 }  // namespace
 
@@ -28,7 +30,9 @@ void MenuPlayer::ReturnFromRun(bool isWon) {
 }
 
 int MenuPlayer::Spend() {
-  const int purchases = BuyCards() + LearnSkills();
+  int purchases = LearnSkills();
+  BuyCoins();
+  purchases += BuyCards();
   _game.Tap("TabBar/Play");
   return purchases;
 }
@@ -63,10 +67,39 @@ void MenuPlayer::OpenChests() {
   }
 }
 
+void MenuPlayer::BuyCoins() {
+  const SkillTreeManager& skills = *SkillTreeManager::Instance();
+  const bool isTreeDone = GameData::SkillTreeIndex() >= Count(skills.GetUpgrades()->Upgrades());
+  const int kept = isTreeDone ? 0 : skills.GetCurrentSkillTreeUpgrade().Price;
+  const auto dearest = [kept] {
+    for (int pack = 5; pack >= 1; --pack) {
+      if (ShopProduct::Find(fmt::format("products.coins.pack{}", pack))->Gems <= Gems() - kept) return pack;
+    }
+    return 0;
+  };
+  if (dearest() == 0) return;
+  _game.Tap("StatusBar/Gems");
+  _game.Run(0.5);
+  for (int pack = dearest(); pack > 0; pack = dearest()) {
+    const int coins = Coins();
+    const int gems = Gems();
+    _game.Tap(fmt::format("CoinShop/Pack{}/Buy", pack));
+    _game.Run(0.5);
+    _game.Tap("PaidActionPopup/Gems");
+    DismissPopups(1);
+    _coinsFromGems += Coins() - coins;
+    _gemsSpent += gems - Gems();
+  }
+  _game.Tap("CoinShop/Header/Back");
+  _game.Run(0.5);
+}
+
 int MenuPlayer::BuyCards() {
   _game.Tap("TabBar/Weapons");
   for (int bought = 0;; ++bought) {
     const int coins = Coins();
+    // It goes once every card is bought.
+    if (!_game.IsShown("WeaponsScreen/Buy")) return bought;
     _game.Tap("WeaponsScreen/Buy");
     DismissPopups(1);
     if (Coins() == coins) return bought;
@@ -77,11 +110,13 @@ int MenuPlayer::LearnSkills() {
   if (!FeaturesSettings::CanUseFeature("screen.skilltree")) return 0;
   _game.Tap("TabBar/Skills");
   const int known = GameData::SkillTreeIndex();
+  const int gems = Gems();
   for (const auto* node : _game.Find("SkillsScreen").GetAllInChildren<SkillTreeUpgradeButton>()) {
     if (!node->IsNext() || !SkillTreeManager::Instance()->IsUpgradeAvailable()) continue;
     _game.Tap(*node);
     _game.Tap("SkillsScreen/Learn");
   }
+  _gemsSpent += gems - Gems();
   return GameData::SkillTreeIndex() - known;
 }
 

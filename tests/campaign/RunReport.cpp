@@ -8,7 +8,6 @@
 #include "run/core/RunState.h"
 #include "run/core/Screens.h"
 #include "run/core/Weapon.h"
-#include "support/Bot.h"
 
 namespace campaign {
 
@@ -31,7 +30,7 @@ int MostProjectiles(const IPlayerWeaponsManager& weapons) {
 
 }  // namespace
 
-RunReport PlayAndReport(support::Driver& driver, std::uint64_t seed) {
+RunReport PlayAndReport(support::Driver& driver, std::uint64_t seed, const support::Skill& skill) {
   Container& services = Ref<Scene>(Scenes::Find(kGameScene))->Services();
   RunReport report;
   const double start = driver.device.Seconds();
@@ -49,7 +48,9 @@ RunReport PlayAndReport(support::Driver& driver, std::uint64_t seed) {
     report.streaks.back() = length;
   });
 
-  report.isWon = support::Bot(driver, seed).PlayRun(kHangSeconds);
+  support::Bot bot(driver, seed, skill);
+  report.isWon = bot.PlayRun(kHangSeconds);
+  report.pauses = bot.Pauses();
   report.seconds = driver.device.Seconds() - start;
   report.levelUps = services.Resolve<IExperienceManager>().CurrentLevel();
   report.upgrades = services.Resolve<IUpgradesCounter>().GetUpgradesAmount();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/Driver.h"
+#include "support/Bot.h"
 
 namespace campaign {
 
@@ -19,11 +19,14 @@ struct RunReport {
   int mostProjectiles = 0;
   int killPercent = 0;
   int coins = 0;
+  /// Times that play stopped for a screen while the hero was up: level-ups and offers.
+  int pauses = 0;
   /// The length of each kill streak.
   std::vector<int> streaks;
 };
 
 /// Has the bot play the run that is on the screen to its end screen. Throws if the run hangs.
-RunReport PlayAndReport(support::Driver& driver, std::uint64_t seed);
+RunReport PlayAndReport(support::Driver& driver, std::uint64_t seed,
+                        const support::Skill& skill = support::kStrongPlayer);
 
 }  // namespace campaign

@@ -25,21 +25,26 @@ constexpr float kFingerStep = 0.03f;
 constexpr float kMargin = 0.04f;
 /// How far the player expects a drag across the whole screen to move things. Being wrong only costs a correction.
 constexpr float kRoadPerScreen = 6;
-constexpr float kSlip = 0.06f;
 /// At each glance: about every eight seconds it stops attending for a moment, as people do.
 constexpr float kChanceOfLapse = 0.012f;
-/// The share of the hero's damage that lands where it points.
+/// The share of the hero's damage that lands where it points, and the share of what falls that it counts on.
 constexpr float kAimedShare = 0.55f;
+constexpr float kTrustInWhatFalls = 0.7f;
 
-/// A new weapon or more damage, but tastes differ.
-float Appeal(const RandomUpgradeSO& upgrade, Random& random) {
+/// A new weapon or more damage, but tastes differ; and one who does not weigh them takes any.
+float Appeal(const RandomUpgradeSO& upgrade, bool isChoosy, Random& random) {
+  if (!isChoosy) return random.Value();
   return (upgrade.IsAddingWeapon() ? 0.4f : upgrade.DpsMultiple() - 1) + random.Range(0.f, 0.4f);
 }
 
 }  // namespace
 
-Bot::Bot(Driver& driver, std::uint64_t seed)
-    : _driver(driver), _services(&Ref<Scene>(Scenes::Find(kGameScene))->Services()), _random(seed) {
+Bot::Bot(Driver& driver, std::uint64_t seed, const Skill& skill)
+    : _driver(driver),
+      _services(&Ref<Scene>(Scenes::Find(kGameScene))->Services()),
+      _skill(skill),
+      _random(seed),
+      _eyes(DrawReaction(), skill.isKnowing) {
   IGameEventManager& bus = _services->Resolve<IGameEventManager>();
   bus.RegisterListener(GameEventType::GameWon, &_outcome, [this] { _outcome.isWon = true; });
   bus.RegisterListener(GameEventType::GameLost, &_outcome, [this] { _outcome.isWon = false; });
@@ -64,7 +69,10 @@ void Bot::PlayUntil(std::string_view what, const std::function<bool()>& conditio
 }
 
 void Bot::Act() {
-  if (GameClock::IsPaused()) return AnswerPopup();
+  const bool isPaused = GameClock::IsPaused();
+  if (isPaused && !_wasPaused && _services->Resolve<IPlayerHealth>().CurrentHealth() > 0) ++_pauses;
+  _wasPaused = isPaused;
+  if (isPaused) return AnswerPopup();
   IPlayerMovementTarget& target = _services->Resolve<IPlayerMovementTarget>();
   if (!_fingerX) {
     _fingerX = 0.5f + target.CurrentPosition().x / kRoadPerScreen;
@@ -81,15 +89,20 @@ void Bot::Act() {
 
 void Bot::Steer() {
   const bot::Glance* glance = _eyes.Watch(Now(), *_services);
+  if (glance) {
+    _eyes.SetReaction(DrawReaction());
+    if (glance->damageSeen > 0) _damageSeen += 0.2f * (glance->damageSeen - _damageSeen);
+  }
   if (glance && Now() >= _distractedUntil) {
     if (_random.Value() < kChanceOfLapse) _distractedUntil = Now() + _random.Range(0.4f, 1.f);
     const Vec3 hero = _services->Resolve<IPlayerHealth>().CurrentPosition();
     const SectionLayoutSO& section = _services->Resolve<ISectionManager>().GetCurrentSectionData();
-    const bot::Footing footing{{hero.x, hero.z},
-                               kAimedShare * _services->Resolve<IDpsManager>().GetDps(),
-                               section.IndicationType() == SectionIndicationType::StackRush};
+    const bot::Footing footing{
+        {hero.x, hero.z},
+        _skill.isKnowing ? kAimedShare * _services->Resolve<IDpsManager>().GetDps() : kTrustInWhatFalls * _damageSeen,
+        section.IndicationType() == SectionIndicationType::StackRush};
     const bot::Plan plan = bot::ChoosePlace(*glance, static_cast<float>(Now() - glance->time), footing);
-    _goalX = Clamp(plan.x + _random.Range(-kSlip, kSlip), -2, 2);
+    _goalX = Clamp(plan.x + _random.Range(-_skill.slip, _skill.slip), -2, 2);
     if (glance->isSuperWeaponReady && glance->time > _liftedAt + 0.5 && plan.isOnTarget) {
       Lift();
       return _driver.Run(0.1);
@@ -104,7 +117,7 @@ void Bot::WorkSlingshot(const SlingshotController& slingshot) {
   const Vec3 along = prize ? prize->SceneObject().Position() - pivot : kForward;
   const float goal = pivot.x + along.x / along.z * (slingshot.PouchPosition().z - pivot.z);
 
-  _driver.Run(kReactionSeconds);
+  _driver.Run(DrawReaction());
   for (const double end = Now() + 0.6; Now() < end && _fingerX && !GameClock::IsPaused();) {
     Slide((goal - slingshot.PouchPosition().x) / kRoadPerScreen);
   }
@@ -115,14 +128,14 @@ void Bot::WorkSlingshot(const SlingshotController& slingshot) {
 void Bot::AnswerPopup() {
   _eyes.Forget();
   if (_fingerX) Lift();
-  _driver.Run(kReactionSeconds);
+  _driver.Run(DrawReaction());
 
   Button* choice = nullptr;
   float best = 0;
   for (const RandomUpgradeButton* card : _services->Root().GetAllInChildren<RandomUpgradeButton>()) {
     Button* button = card->Owner().GetInChildren<Button>();
     if (!card->Data() || card->Data()->IsPowerfulUpgrade() || !button->IsInteractable()) continue;
-    const float appeal = Appeal(*card->Data(), _random);
+    const float appeal = Appeal(*card->Data(), _skill.isChoosy, _random);
     if (choice && appeal <= best) continue;
     choice = button;
     best = appeal;

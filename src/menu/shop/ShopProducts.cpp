@@ -3,10 +3,11 @@
 namespace menu {
 namespace {
 
+/// Gems come faster than coins, so a pack is worth a few runs' coins at the stage whose milestones first pay for it.
 constexpr ShopProduct kProducts[] = {
-    {"products.coins.pack1", 12, 1500},   {"products.coins.pack2", 48, 4000},   {"products.coins.pack3", 120, 12000},
-    {"products.coins.pack4", 240, 25000}, {"products.coins.pack5", 490, 60000}, {"products.chests.pack1", 12},
-    {"products.chests.pack2", 64},        {"products.chests.pack3", 156},
+    {"products.coins.pack1", 12, 40},   {"products.coins.pack2", 48, 165},   {"products.coins.pack3", 120, 420},
+    {"products.coins.pack4", 240, 850}, {"products.coins.pack5", 490, 1800}, {"products.chests.pack1", 12},
+    {"products.chests.pack2", 64},      {"products.chests.pack3", 156},
 };
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(CoinShop, APackIsPaidForOnlyWhenConfirmedAndStillInReach) {
 
   game.Open("CoinShop/Pack3/Buy");
   EXPECT_EQ(game.TextOf("PaidActionPopup/Header/Title"), "Buy Coins");
-  EXPECT_EQ(game.TextOf("PaidActionPopup/Message"), "Are you sure you want to buy 12K Coins?");
+  EXPECT_EQ(game.TextOf("PaidActionPopup/Message"), "Are you sure you want to buy 420 Coins?");
   game.Picture("coin_shop_confirmation");
   GameData::Currency_Gems()->SetValue(119);
   game.Tap("PaidActionPopup/Gems");
@@ -31,7 +31,7 @@ TEST(CoinShop, APackIsPaidForOnlyWhenConfirmedAndStillInReach) {
   game.Step();
   game.Open("CoinShop/Pack3/Buy");
   game.Tap("PaidActionPopup/Gems");
-  EXPECT_EQ(Wealth::Stored(), (Wealth{12000, 0}));
+  EXPECT_EQ(Wealth::Stored(), (Wealth{420, 0}));
   EXPECT_EQ(GameData::GetDailyQuestValues().GetOr("GemsSpent"), 120);
 }
 

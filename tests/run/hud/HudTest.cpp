@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/ui/FlyingParticles.h"
+#include "engine/ui/Placement.h"
 #include "engine/ui/Pointer.h"
 #include "foundation/currencies/CurrencyManager.h"
 #include "run/core/GameClock.h"
@@ -38,6 +39,30 @@ TEST(Hud, TheHintStaysUntilTheFirstTouchAndOnlyButtonsTakeTheFinger) {
     const bool isOnButton = graphic->Owner().GetInParents<Button>() != nullptr;
     EXPECT_EQ(IsOverInterface(RectTransform::Of(graphic->Owner()).ScreenCenter()), isOnButton)
         << graphic->Owner().Path();
+  }
+}
+
+// Each at rest, on a tall phone, a short one and a tablet.
+TEST(Hud, NoHintOrBannerCoversTheHeartsTheProgressOrThePauseButton) {
+  RunDriver game;
+  for (const Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2520}, Vec2{1536, 2048}}) {
+    game.device.SetScreen(screen);
+    game.Step();
+    std::vector<GameObject*> hints{&game.Find("Hud/Hint")};
+    for (GameObject* child : game.Find("Hud/Banners").Children()) {
+      if (child->Name().ends_with("Banner")) hints.push_back(child);
+    }
+    for (GameObject* hint : hints) {
+      hint->SetActive(true);
+      game.Run(0.6);
+      for (const char* kept : {"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Progress/Bar"}) {
+        const Rect overlap =
+            Intersection(RectTransform::Of(*hint).ScreenRect(), RectTransform::Of(game.Find(kept)).ScreenRect());
+        EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0)
+            << hint->Name() << " covers " << kept << " on " << screen.x << " by " << screen.y;
+      }
+      hint->SetActive(false);
+    }
   }
 }
 

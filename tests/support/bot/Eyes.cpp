@@ -17,6 +17,8 @@ namespace {
 constexpr double kGlanceSeconds = 0.099;
 /// Anything faster has come out of a pool again.
 constexpr float kFastestThing = 12;
+/// How far down the road the heads-up display covers at the top of the screen.
+constexpr float kHudDepth = 1.6f;
 
 float WorthOfShooting(const IDamageable& target) {
   switch (target.GetTargetPriority()) {
@@ -58,13 +60,16 @@ void JudgeTouch(const GameObject& object, bool isStarRush, Sighting& sighting) {
   }
 }
 
-Vec2 VelocityOf(const Sighting& sighting, double now, const Glance& earlier) {
+const Sighting* Before(const Sighting& sighting, const Glance& earlier) {
   for (const Sighting& before : earlier.things) {
-    if (before.collider != sighting.collider) continue;
-    const Vec2 velocity = (sighting.position - before.position) / static_cast<float>(now - earlier.time);
-    return Length(velocity) < kFastestThing ? velocity : Vec2(0);
+    if (before.collider == sighting.collider) return &before;
   }
-  return Vec2(0);
+  return nullptr;
+}
+
+Vec2 VelocityOf(const Sighting& sighting, const Sighting& before, float seconds) {
+  const Vec2 velocity = (sighting.position - before.position) / seconds;
+  return Length(velocity) < kFastestThing ? velocity : Vec2(0);
 }
 
 }  // namespace
@@ -79,7 +84,8 @@ const Glance* Eyes::Watch(double now, Container& services) {
 
 Glance Eyes::Look(double now, Container& services) const {
   const Vec3 low = Camera::Main()->ViewportToWorld({0, 0});
-  const Vec3 high = Camera::Main()->ViewportToWorld({1, 1});
+  Vec3 high = Camera::Main()->ViewportToWorld({1, 1});
+  if (!_isLookingUnderHud) high.z -= kHudDepth;
   std::array<Collider*, 160> found;
   const int count =
       Physics::OverlapBox((low + high) / 2.f, (high - low) / 2.f, kNoRotation,
@@ -92,9 +98,13 @@ Glance Eyes::Look(double now, Container& services) const {
   for (const Collider* collider : std::span(found.data(), count)) {
     const Shape shape = collider->WorldShape();
     Sighting& sighting = glance.things.emplace_back(Sighting{collider, shape.center, shape.Reach()});
-    if (!_pending.empty()) sighting.velocity = VelocityOf(sighting, now, _pending.back());
     JudgeShot(collider->Owner(), sighting);
     JudgeTouch(collider->Owner(), isStarRush, sighting);
+    const Sighting* before = _pending.empty() ? nullptr : Before(sighting, _pending.back());
+    if (!before) continue;
+    const auto seconds = static_cast<float>(now - _pending.back().time);
+    sighting.velocity = VelocityOf(sighting, *before, seconds);
+    glance.damageSeen += std::max(before->health - sighting.health, 0.f) / seconds;
   }
   return glance;
 }

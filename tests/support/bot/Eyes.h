@@ -30,12 +30,19 @@ struct Glance {
   double time = 0;
   std::vector<Sighting> things;
   bool isSuperWeaponReady = false;
+  /// How fast the numbers on things went down since the glance before, in a second of the player's time.
+  float damageSeen = 0;
 };
 
 /// Glances at the screen ten times a second, and hands each glance over a reaction time later.
 class Eyes {
  public:
-  explicit Eyes(double reactionSeconds) : _reactionSeconds(reactionSeconds) {}
+  /// Eyes that are not looking under the heads-up display see only the road below it.
+  Eyes(double reactionSeconds, bool isLookingUnderHud)
+      : _reactionSeconds(reactionSeconds), _isLookingUnderHud(isLookingUnderHud) {}
+
+  /// For the glances that sink in from now on.
+  void SetReaction(double seconds) { _reactionSeconds = seconds; }
 
   /// Call every frame. Returns a glance that has just sunk in, good until the next call, or null.
   const Glance* Watch(double now, engine::Container& services);
@@ -46,6 +53,7 @@ class Eyes {
   Glance Look(double now, engine::Container& services) const;
 
   double _reactionSeconds;
+  bool _isLookingUnderHud;
   std::deque<Glance> _pending;
   Glance _understood;
 };
