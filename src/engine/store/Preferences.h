@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ class Preferences {
   static void DeleteAll();
   /// Raised by `DeleteAll`, for whoever keeps a copy of stored values.
   static Signal<>& Erased();
+
+  /// The text under the key in the last good copy of the save, as it was when the game started.
+  static std::optional<std::string> GetLastGoodString(std::string_view key);
+  /// For a value that turned out to be damaged: the last good copy is left as it is until a launch reads the save
+  /// back whole, so that it never mirrors a save that lost something.
+  static void KeepLastGood();
 
   /// Stores the changes at the end of this frame instead of within the second.
   static void Save();
