@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 
-#include "platform/shared/AssetFolder.h"
+#include "engine/core/Log.h"
 
 namespace platform {
 
@@ -54,16 +55,28 @@ std::string FolderStorage::PathOf(std::string_view name) const { return fs::path
 
 std::optional<std::string> FolderStorage::Read(std::string_view name) {
   Flush();
-  std::error_code unknown;
-  if (fs::symlink_status(PathOf(name), unknown).type() == fs::file_type::not_found) return std::nullopt;
-  return AssetFolder(_folder).Read(name).value_or("");
+  std::string aside;
+  const Descriptor file(_disk.OpenFile(PathOf(name), O_RDONLY, &aside));
+  if (!aside.empty()) {
+    _sizes.clear();
+    engine::Log::Warning("{} was a link, which is never followed; it is set aside as {}", name, aside);
+  }
+  if (!file.IsOpen()) return errno == ENOENT ? std::nullopt : std::optional<std::string>("");
+  std::string bytes;
+  char buffer[16 * 1024];
+  for (ssize_t got; (got = read(file.Number(), buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return "";
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return bytes;
 }
 
 std::size_t FolderStorage::Size(std::string_view name) {
   if (const auto known = _sizes.find(name); known != _sizes.end()) return known->second;
-  std::error_code missing;
-  const std::size_t size = fs::file_size(PathOf(name), missing);
-  return _sizes[std::string(name)] = missing ? 0 : size;
+  struct stat status {};
+  const bool isFile = lstat(PathOf(name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  return _sizes[std::string(name)] = isFile ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
 bool FolderStorage::Rename(std::string_view from, std::string_view to) {
