@@ -20,6 +20,7 @@ constexpr double kReportInterval = 60;
 class Store final : public System {
  public:
   Signal<> Erased;
+  Signal<const std::string&> Unsaved;
 
   Store() {
     auto loaded = _files.Load();
@@ -119,6 +120,7 @@ class Store final : public System {
     if (_reportedAt && Now() - *_reportedAt < kReportInterval) return;
     _reportedAt = Now();
     Log::Warning("the save could not be written and will be tried again: {}", failure);
+    if (!Runtime::Host().SaysWhenUnsaved()) Unsaved(failure);
   }
 
   SaveFiles _files{Runtime::Host().UserStorage()};
@@ -164,6 +166,7 @@ bool Preferences::HasKey(std::string_view key) { return TheStore().Find(key) != 
 void Preferences::DeleteKey(std::string_view key) { TheStore().Delete(key); }
 void Preferences::DeleteAll() { TheStore().Clear(); }
 Signal<>& Preferences::Erased() { return TheStore().Erased; }
+Signal<const std::string&>& Preferences::Unsaved() { return TheStore().Unsaved; }
 void Preferences::Save() { TheStore().Hurry(); }
 
 }  // namespace engine

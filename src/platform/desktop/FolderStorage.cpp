@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -24,6 +25,21 @@ int OpenFolder(const std::string& folder) {
   if (opened >= 0) return opened;
   throw std::runtime_error(
       fmt::format("cannot use the save folder {}: {}", folder, failure ? failure.message() : std::strerror(errno)));
+}
+
+/// Said to the player, so it names what they can mend rather than the call that failed.
+std::string PlainReason(const std::system_error& error) {
+  switch (error.code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return "the save folder cannot be written to";
+    default:
+      return fmt::format("the disk failed ({})", error.what());
+  }
 }
 
 }  // namespace
@@ -143,6 +159,8 @@ void FolderStorage::Work() {
     std::optional<std::string> failure;
     try {
       (_disk.*(job.isAppend ? &Disk::AppendToFile : &Disk::ReplaceFile))(PathOf(job.name), job.bytes);
+    } catch (const std::system_error& error) {
+      failure = PlainReason(error);
     } catch (const std::exception& error) {
       failure = error.what();
     }

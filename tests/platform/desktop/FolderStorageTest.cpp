@@ -137,6 +137,32 @@ TEST_F(FolderStorageTest, ALinkInTheFolderIsSetAsideAndNeverFollowed) {
   EXPECT_EQ(SaveFiles(storage).Load().values, (SavedValues{{"coins", 5}}));
 }
 
+TEST_F(FolderStorageTest, AFailedWriteSaysWhatThePlayerCanMend) {
+  struct FullDisk : Disk {
+    int Sync(int) override {
+      errno = error;
+      return -1;
+    }
+    int error = 0;
+  } full;
+  const struct {
+    int error;
+    const char* reason;
+  } cases[] = {{ENOSPC, "the disk is full"},
+               {EROFS, "the save folder cannot be written to"},
+               {EACCES, "the save folder cannot be written to"},
+               {EIO, "the disk failed (save.json.new: Input/output error)"}};
+  for (const auto& test : cases) {
+    full.error = test.error;
+    FolderStorage storage(folder, full);
+    storage.Write("save.json", "{}");
+    storage.Flush();
+    std::string reason = storage.TakeFailure("save.json").value_or("");
+    if (const auto at = reason.find(folder + "/"); at != reason.npos) reason.erase(at, folder.size() + 1);
+    EXPECT_EQ(reason, test.reason);
+  }
+}
+
 TEST_F(FolderStorageTest, OnlyOneCopyHasTheFolderAtATime) {
   {
     FolderStorage first(folder, disk);
