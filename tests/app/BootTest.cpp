@@ -40,15 +40,33 @@ TEST(Boot, AFaultyTableThatTheGameNeedsStopsItWithOneMessage) {
   }
 }
 
-TEST(Boot, AnyOtherFaultyAssetIsReportedOnceAndTheGameGoesOn) {
-  const ExpectedLog fault("data/RouletteSettings.json");
-  support::Game game({.prepareDevice = Replace("data/RouletteSettings.json", "\"Exp\"", "\"Experience\"")});
-  endurance::ReturnToHub(game);
-  game.Tap("Hub/Spin");
-  game.Step(20, 0.1);
-  endurance::ReturnToHub(game);
-  endurance::StartRun(game);
-  EXPECT_EQ(fault.Count(), 1);
+TEST(Boot, AnyOtherFaultyContentIsReportedOnceAndTheGameGoesOn) {
+  const struct {
+    std::function<void(platform::HeadlessPlatform&)> prepare;
+    const char* fault;
+    /// What the game says when it has to go without.
+    const char* lack = nullptr;
+  } cases[] = {
+      {Replace("data/RouletteSettings.json", "\"Exp\"", "\"Experience\""), "data/RouletteSettings.json"},
+      {Replace("templates/weapons/Basic.json", "data/weapons/Basic", "data/weapons/Nothing"),
+       "templates/weapons/Basic.json", "The hero cannot carry Basic"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.fault);
+    const ExpectedLog fault(test.fault);
+    std::optional<ExpectedLog> lack;
+    if (test.lack) lack.emplace(test.lack);
+    support::Game game(support::Game::Setup{.prepareDevice = test.prepare});
+    endurance::ReturnToHub(game);
+    game.Tap("Hub/Spin");
+    game.Step(20, 0.1);
+    endurance::ReturnToHub(game);
+    endurance::StartRun(game);
+    game.Press({0.5f, 0.3f});
+    game.Step(50, 0.1);
+    game.Lift();
+    EXPECT_EQ(fault.Count(), 1);
+  }
 }
 
 }  // namespace
