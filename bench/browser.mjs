@@ -13,9 +13,8 @@ function report(what, figure, unit, budget = Infinity) {
 
 const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.floor(values.length * share)];
 
-/** From opening the page to the end of the first frame that has the title in it, with nothing cached. */
-async function secondsToTitle(lab) {
-  const phone = await lab.newPhone(3);
+/** From opening the page to the end of the first frame that has the title in it. */
+async function secondsToTitle(phone) {
   await phone.page.addInitScript(() => (frameWatch.onFrame = () => {
     if (globalThis.treadfire?.inspect('TitleScreen').length) globalThis.titleAt ??= performance.now();
   }));
@@ -23,6 +22,19 @@ async function secondsToTitle(lab) {
   const milliseconds = await until('the title', () => phone.page.evaluate('globalThis.titleAt'));
   await phone.context.close();
   return milliseconds / 1000;
+}
+
+const fromNothing = async (lab) => secondsToTitle(await lab.newPhone(3));
+
+/** With every file in the worker's cache from a visit before, and no network. */
+async function fromCache(lab) {
+  const visit = await lab.newPhone(3);
+  await visit.open();
+  await visit.find('TitleScreen');
+  await visit.settle();
+  const phone = await visit.relaunch();
+  await phone.context.setOffline(true);
+  return secondsToTitle(phone);
 }
 
 /**
@@ -88,12 +100,15 @@ const megabytes = (ending) => files.reduce((sum, [name, bytes]) => sum + name.en
 report('browser: download, gzipped', megabytes(''), 'MB', 4);
 report('browser:   the program', megabytes('.wasm') + megabytes('.js'), 'MB');
 report('browser:   art, sound and tables', megabytes('.bin'), 'MB');
+report('browser:   icons', megabytes('.png'), 'MB');
 
 const lab = await openLab();
 try {
-  const starts = [];
-  while (starts.length < 3) starts.push(await secondsToTitle(lab));
-  report('browser: from opening to the title, median of 3', percentile(starts, 0.5), 's', 2);
+  for (const [what, start] of [['', fromNothing], [', from the cache', fromCache]]) {
+    const starts = [];
+    while (starts.length < 3) starts.push(await start(lab));
+    report(`browser: from opening to the title${what}, median of 3`, percentile(starts, 0.5), 's', 2);
+  }
   const {processor} = await frameMilliseconds(lab, 1);
   report('browser: frame, processor time, median', percentile(processor, 0.5), 'ms');
   report('browser: frame, processor time, 99th percentile', percentile(processor, 0.99), 'ms');

@@ -10,9 +10,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # No fused multiply-add, so that a seed plays the same game on every processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 
-# Source paths are written relative to the checkout, so that a failure's file and line, and the debugger's, name this
-# clone's files even when the shared cache built them in another.
-add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
+# Source paths are written relative to the checkout, so that a failure's file and line, and a stack trace's, name this
+# clone's files even when the shared cache built them in another. The compiling folder is written as the checkout too,
+# or traces would name files under the build folder.
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -fdebug-compilation-dir=.)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -gline-tables-only -DNDEBUG")
 set(SANITIZERS "-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all")

@@ -22,7 +22,7 @@ void GameProgressCustomDebugger::SetupScreen(IDebugScreen& screen) {
     screen.Button(name, [this, action, message, done] {
       Popup* popup = Popup::Instance();
       if (popup) (popup->*action)();
-      const char* outcome = popup ? done : "Only during a battle.";
+      const char* outcome = popup ? done : "GameplayDebugPopup instance not found.";
       if (message && outcome) *message = outcome;
       _refresh();
     });
@@ -50,7 +50,7 @@ void GameProgressCustomDebugger::SetupScreen(IDebugScreen& screen) {
   cheat("Speed X2", &Popup::SetSpeedX2);
   cheat("Normal Speed", &Popup::SetNormalSpeed);
   gap();
-  screen.Label("Unlock All Stages in the menu, then restart the game.");
+  screen.Label("Unlock All Stages in the menu screen and then restart the game.");
   screen.Button("Unlock All Stages", [this] { UnlockAllStages(); });
   label(_unlockAllStagesError);
   gap();
@@ -69,7 +69,7 @@ void GameProgressCustomDebugger::AddCurrency(Currency& currency, const std::stri
   if (const std::optional<int> amount = TextHelpers::WholeNumber(text)) {
     currency.ChangeValue(*amount);
   } else {
-    error = "Type a whole number under 2 billion";
+    error = "The amount should be an integer";
   }
   _refresh();
 }
@@ -78,7 +78,7 @@ void GameProgressCustomDebugger::UnlockAllStages() {
   if (auto* manager = menu::MenuDebugManager::Instance()) {
     manager->UnlockAllStages();
   } else {
-    _unlockAllStagesError = "Only in the menu.";
+    _unlockAllStagesError = "MenuDebugManager instance not found.";
   }
   _refresh();
 }

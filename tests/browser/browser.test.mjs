@@ -1,15 +1,19 @@
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import {test} from 'node:test';
+import {layOut, readAll} from '../../tools/web/pack.mjs';
+import {SITE, readSite} from '../../tools/web/site.mjs';
 import {NOTCH, SCREEN, openLab, until} from './phone.mjs';
 
 /** Each scenario has a browser of its own, and fails on any console error that it has not dismissed. */
-function scenario(name, body, pixelRatio) {
+function scenario(name, body, newPhone = (lab) => lab.newPhone()) {
   test(name, async () => {
     const lab = await openLab();
     let phone;
     try {
-      phone = await lab.newPhone(pixelRatio);
-      await body(phone);
+      phone = await newPhone(lab);
+      await body(phone, lab);
       assert.deepEqual(phone.errors, []);
     } catch (failure) {
       console.log(phone?.errors.join('\n'));
@@ -78,7 +82,7 @@ scenario('from the title into a run and back, and the save is there after a relo
   await phone.enterHub({isFirstVisit: false});
   assert.equal((await phone.find('Hub/Profile/Name')).text, name);
   await phone.screenshot('5-reloaded');
-}, 2);
+}, (lab) => lab.newPhone(2));
 
 scenario('a hidden tab is saved, silent and still, and carries on', async (phone) => {
   // Under automation no tab is ever hidden, so the page is told that it is.
@@ -228,3 +232,135 @@ scenario('a web request tells an answer from an error, a time-out and no network
   assert.equal(await succeeds('/'), false);
   phone.errors = phone.errors.filter((error) => !error.startsWith('Failed to load resource'));
 });
+
+/** Publishes a new build of the site: this one with `mark` added to its page. `spoil` may then damage its folder. */
+function publishNewBuild(server, mark, spoil = () => {}) {
+  const [folder] = fs.readdirSync(SITE, {withFileTypes: true}).filter((entry) => entry.isDirectory());
+  const files = Object.fromEntries(readAll(path.join(SITE, folder.name)));
+  files['main.js'] = Buffer.concat([files['main.js'], Buffer.from(`// ${mark}\n`)]);
+  const site = fs.mkdtempSync(path.join(SITE, '../next-site-'));
+  try {
+    const next = layOut(files, site);
+    spoil(path.join(site, next));
+    server.publish(site);
+    return next;
+  } finally {
+    fs.rmSync(site, {recursive: true});
+  }
+}
+
+scenario('after one visit the game is installable, and plays with no network', async (phone, lab) => {
+  const elsewhere = [];
+  const {origin} = new URL(phone.address);
+  phone.context.on('request', (request) => new URL(request.url()).origin === origin || elsewhere.push(request.url()));
+  await phone.open();
+  await phone.enterHub();
+  const name = await rename(phone, 'Off');
+  assert.deepEqual(await phone.settle(), {state: 'activated', caches: [`treadfire / ${await phone.build()}`]});
+  assert.deepEqual((await phone.devtools.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  assert.deepEqual((await phone.devtools.send('Page.getAppManifest')).errors, []);
+  // The worker takes what the page fetched from the browser's cache, but for the page: its address had options.
+  const site = readSite();
+  const most = [...site.values()].reduce((sum, bytes) => sum + bytes.length, site.get('/index.html').length);
+  assert.ok(lab.server.sentBytes <= most, `${lab.server.sentBytes} bytes sent for a site of ${most}`);
+  assert.ok(lab.server.sentBytes < 4e6, `${lab.server.sentBytes} bytes sent`);
+
+  await phone.context.setOffline(true);
+  await phone.page.reload();
+  await phone.enterHub({isFirstVisit: false});
+  assert.equal((await phone.find('Hub/Profile/Name')).text, name);
+  await phone.enterRun();
+  assert.deepEqual(elsewhere, []);
+}, (lab) => lab.newInstallablePhone());
+
+scenario('a new build downloads behind a game, and the next launch takes it with the save', async (first, lab) => {
+  await first.open();
+  await first.enterHub();
+  const name = await rename(first, 'Up');
+  const old = await first.build();
+  await first.settle();
+  const next = publishNewBuild(lab.server, 'next');
+
+  await first.enterRun();
+  const second = await first.secondTab();
+  await second.open();
+  await second.says('open in another tab');
+  assert.equal(await second.update(), true);
+  // With the first tab open, starting again does not take the new build.
+  await second.page.reload();
+  await second.says('open in another tab');
+  assert.deepEqual([await first.build(), await second.build()], [old, old]);
+  assert.deepEqual(await first.page.evaluate(() => caches.keys()), [`treadfire / ${old}`, `treadfire / ${next}`]);
+  await first.reach('Hud/Pause');
+  assert.deepEqual(second.errors, []);
+
+  const relaunched = await first.relaunch();
+  await relaunched.open();
+  await relaunched.enterHub({isFirstVisit: false});
+  assert.equal(await relaunched.build(), next);
+  assert.equal((await relaunched.find('Hub/Profile/Name')).text, name);
+  assert.deepEqual(await relaunched.settle(), {state: 'activated', caches: [`treadfire / ${next}`]});
+  assert.deepEqual(relaunched.errors, []);
+});
+
+scenario('a tab that starts with no other open takes a new build at once', async (phone, lab) => {
+  await phone.open();
+  await phone.enterHub();
+  const name = await rename(phone, 'New');
+  await phone.settle();
+  // Until a tab runs the build of the worker, the worker has no reason to wait.
+  await phone.page.reload();
+  await phone.reach('TitleScreen/Start');
+  const next = publishNewBuild(lab.server, 'next');
+  assert.equal(await phone.update(), true);
+  await phone.page.reload();
+  // The page opens itself again, on the new build.
+  await until('the new build', async () => (await phone.build().catch(() => '')) === next);
+  await phone.enterHub({isFirstVisit: false});
+  assert.equal((await phone.find('Hub/Profile/Name')).text, name);
+  assert.deepEqual(await phone.page.evaluate(() => caches.keys()), [`treadfire / ${next}`]);
+});
+
+scenario('an update that fails halfway leaves the old build playing', async (phone, lab) => {
+  await phone.open();
+  await phone.enterHub();
+  const name = await rename(phone, 'Old');
+  const old = await phone.build();
+  await phone.settle();
+  const spoils = {
+    'cut short': (folder) => fs.truncateSync(path.join(folder, 'assets.bin'), 1000),
+    'missing a file': (folder) => fs.rmSync(path.join(folder, 'game.wasm')),
+  };
+  for (const [what, spoil] of Object.entries(spoils)) {
+    publishNewBuild(lab.server, what, spoil);
+    assert.equal(await phone.update(), false, what);
+    assert.deepEqual(await phone.page.evaluate(() => caches.keys()), [`treadfire / ${old}`], what);
+    phone = await phone.relaunch();
+    await phone.open();
+    await phone.enterHub({isFirstVisit: false});
+    assert.deepEqual([await phone.build(), (await phone.find('Hub/Profile/Name')).text], [old, name], what);
+    assert.deepEqual(phone.errors, [], what);
+  }
+});
+
+/** Each with the state in which it leaves the worker. */
+const WITHOUT_CACHE = {
+  'no worker': [(phone) => phone.page.addInitScript(() => {
+    Object.defineProperty(Navigator.prototype, 'serviceWorker', {get: () => undefined});
+  }), 'none'],
+  'no room for the files': [(phone) => phone.devtools.send('Storage.overrideQuotaForOrigin', {
+    origin: new URL(phone.address).origin,
+    quotaSize: 1,
+  }), 'redundant'],
+};
+for (const [what, [setUp, state]] of Object.entries(WITHOUT_CACHE)) {
+  scenario(`with ${what} the game plays online and says nothing of it`, async (phone) => {
+    await setUp(phone);
+    await phone.open();
+    await phone.enterHub();
+    assert.deepEqual(await phone.settle(), {state, caches: []});
+    assert.equal(await phone.page.$eval('#notice', (notice) => notice.hidden), true);
+    await phone.page.reload();
+    await phone.enterHub({isFirstVisit: false});
+  });
+}

@@ -1,7 +1,10 @@
 // The game in Chromium, dressed as a phone, with only what a player has. Every wait is for a condition.
 
 import {execSync} from 'node:child_process';
+import fs from 'node:fs';
 import {createRequire} from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {serve} from '../../tools/web/site.mjs';
 
@@ -13,23 +16,41 @@ export const NOTCH = 47;
 /** Drawing is done in software, perhaps on a busy machine. */
 const PATIENCE_MILLISECONDS = 180_000;
 
+const LAUNCH = {
+  executablePath: process.env.CHROMIUM ?? `${execSync('command -v chromium')}`.trim(),
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--disable-gpu-watchdog'],
+};
+const PHONE = {viewport: SCREEN, isMobile: true, hasTouch: true};
+
 /** A browser and a server for the built site. */
 export async function openLab() {
-  const browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM ?? `${execSync('command -v chromium')}`.trim(),
-    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--disable-gpu-watchdog'],
-  });
+  const browser = await chromium.launch(LAUNCH);
+  const profiles = [];
   const server = await serve('127.0.0.1', 0);
   const address = `http://127.0.0.1:${server.address().port}/?seed=1`;
+  const newTab = (context) => {
+    context.setDefaultTimeout(PATIENCE_MILLISECONDS);
+    return Phone.newTab(context, address);
+  };
   return {
+    server,
     /** A tab on a phone that has never seen the game. */
     async newPhone(deviceScaleFactor = 1) {
-      const context = await browser.newContext({viewport: SCREEN, deviceScaleFactor, isMobile: true, hasTouch: true});
-      context.setDefaultTimeout(PATIENCE_MILLISECONDS);
-      return Phone.newTab(context, address);
+      return newTab(await browser.newContext({...PHONE, deviceScaleFactor}));
+    },
+    /** The same in a browser of its own, with a profile on disk as a player's has: a private window cannot install. */
+    async newInstallablePhone() {
+      const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'treadfire-profile-'));
+      const context = await chromium.launchPersistentContext(folder, {...LAUNCH, ...PHONE});
+      profiles.push({folder, context});
+      return newTab(context);
     },
     async close() {
       await browser.close();
+      for (const {folder, context} of profiles) {
+        await context.close();
+        fs.rmSync(folder, {recursive: true, force: true});
+      }
       server.close();
     },
   };
@@ -42,6 +63,18 @@ export async function until(what, condition) {
     await new Promise((resolve) => setTimeout(resolve, 20));
   }
   throw new Error(`waited in vain for ${what}`);
+}
+
+/** Runs in the page. Keeps the worker's registration where the tests can wait on it. */
+function watchWorker() {
+  const {register} = globalThis.ServiceWorkerContainer?.prototype ?? {};
+  if (!register) return;
+  ServiceWorkerContainer.prototype.register = function (...details) {
+    return (globalThis.registering = register.apply(this, details));
+  };
+  globalThis.nextState = (worker) => new Promise((resolve) => {
+    worker.addEventListener('statechange', resolve, {once: true});
+  });
 }
 
 /** Runs in the page. Stands between it and the display, to pace the game's frames and to tell of each. */
@@ -69,12 +102,50 @@ class Phone {
     page.on('console', (message) => message.type() === 'error' && phone.errors.push(message.text()));
     page.on('pageerror', (error) => phone.errors.push(`${error}`));
     await page.addInitScript(watchFrames);
+    await page.addInitScript(watchWorker);
     await phone.devtools.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: NOTCH, bottom: 34}});
     return phone;
   }
 
   secondTab() {
     return Phone.newTab(this.context, this.address);
+  }
+
+  /** Closes every tab, as a player closes the game, and opens it again in a new one. */
+  async relaunch() {
+    await Promise.all(this.context.pages().map((page) => page.close()));
+    return Phone.newTab(this.context, this.address);
+  }
+
+  /**
+   * Waits until the worker that keeps the game is in use or has given up, and tells which, with the caches it left. Its
+   * state is `none` if the page asked for no worker.
+   */
+  settle() {
+    return this.page.evaluate(async () => {
+      const registration = await globalThis.registering;
+      if (!registration) return {state: 'none', caches: await caches.keys()};
+      // A first worker that fails is dropped at once.
+      const worker = registration.installing ?? registration.waiting ?? registration.active ?? {state: 'redundant'};
+      while (!['activated', 'redundant'].includes(worker.state)) await nextState(worker);
+      return {state: worker.state, caches: await caches.keys()};
+    });
+  }
+
+  /** Asks the server for a new build and waits for its download to end. Tells whether it is now waiting to take over. */
+  update() {
+    return this.page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const worker = registration.installing;
+      while (worker && !['installed', 'redundant'].includes(worker.state)) await nextState(worker);
+      return Boolean(registration.waiting);
+    });
+  }
+
+  /** The folder of the build that this tab runs. */
+  build() {
+    return this.page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').getAttribute('href').split('/')[0]);
   }
 
   open() {

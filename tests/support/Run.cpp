@@ -46,6 +46,7 @@ Game::Setup RunDriver::GameSetup(const Setup& setup, EventLog& log) {
   const auto prepareDevice = [setup](platform::HeadlessPlatform& device) {
     if (!setup.sections.empty()) device.SetAsset("data/LevelList.json", LevelListOf(setup.sections, setup.stage));
     for (const auto& file : setup.content) device.SetAsset(file.first + ".json", file.second);
+    if (setup.prepareDevice) setup.prepareDevice(device);
   };
   return {.prepareSave = prepareSave, .prepareDevice = prepareDevice, .seed = setup.seed, .boot = setup.boot};
 }

@@ -20,6 +20,7 @@ class RunDriver : public Game {
     /// Content to add or stand in for, by its path without ending.
     std::map<std::string, std::string> content{};
     std::function<void()> prepareSave{};
+    std::function<void(platform::HeadlessPlatform&)> prepareDevice{};
     std::uint64_t seed = 1;
     app::BootOptions boot{};
   };

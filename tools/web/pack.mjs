@@ -1,16 +1,19 @@
 // Lays out the site: node pack.mjs PROGRAM_FOLDER ASSET_FOLDER SITE_FOLDER
-// All but index.html goes in a folder named for its contents, so that no cache can mix two builds.
+// All but the page, the manifest and the worker goes in a folder named for its contents, so that no cache can mix two
+// builds; those three, whose addresses last from one build to the next, name it.
 
+import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {shrink} from './png.mjs';
 
-const [programFolder, assetFolder, site] = process.argv.slice(2);
-const pageFolder = fileURLToPath(new URL('../../src/platform/web/page', import.meta.url));
+const source = (name) => fileURLToPath(new URL(`../../${name}`, import.meta.url));
+const ICON_SIZES = [180, 192, 512];
 
 /** [path, bytes] for every file at any depth, through links. */
-function readAll(root, folder = '') {
+export function readAll(root, folder = '') {
   return fs.readdirSync(path.join(root, folder)).sort().flatMap((name) => {
     const entry = path.posix.join(folder, name);
     const file = path.join(root, entry);
@@ -23,13 +26,49 @@ function pack(assets) {
   return Buffer.concat([Buffer.from(`${index}\n`), ...assets.map(([, bytes]) => bytes)]);
 }
 
-const {'index.html': page, ...files} = Object.fromEntries(readAll(pageFolder));
-for (const name of ['game.js', 'game.wasm']) files[name] = fs.readFileSync(path.join(programFolder, name));
-files['assets.bin'] = pack(readAll(assetFolder));
+/** The title's emblem on a backdrop, as PNG files by name. */
+function bakeIcons() {
+  const emblem = fs.readFileSync(source('content/art/menu/title_emblem.svg'), 'utf8');
+  const svg = fs.readFileSync(source('src/platform/web/site/icon.svg'), 'utf8').replace('<!-- EMBLEM -->', emblem);
+  return Object.fromEntries(ICON_SIZES.map((size) => {
+    const png = execFileSync('rsvg-convert', ['-w', `${size}`, '-h', `${size}`], {input: svg, maxBuffer: 1 << 26});
+    return [`icon-${size}.png`, shrink(png)];
+  }));
+}
 
-const folder = createHash('sha256').update(Buffer.concat(Object.values(files))).digest('hex').slice(0, 12);
-const sizes = Object.fromEntries(['game.wasm', 'assets.bin'].map((name) => [name, files[name].length]));
-fs.rmSync(site, {recursive: true, force: true});
-fs.mkdirSync(path.join(site, folder), {recursive: true});
-for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(site, folder, name), bytes);
-fs.writeFileSync(path.join(site, 'index.html'), `${page}`.replace('@FOLDER@', folder).replace('@SIZES@', JSON.stringify(sizes)));
+const integrity = (contents) => `sha256-${createHash('sha256').update(contents).digest('base64')}`;
+/** The text with each `@KEY@` replaced by its value. */
+function fill(text, values) {
+  return Object.entries(values).reduce((filled, [key, value]) => filled.replaceAll(`@${key}@`, value), `${text}`);
+}
+
+/** Writes the site from the files that go in its folder, by name. */
+export function layOut(files, site) {
+  const folder = createHash('sha256').update(Buffer.concat(Object.values(files))).digest('hex').slice(0, 12);
+  const sizes = Object.fromEntries(['game.wasm', 'assets.bin'].map((name) => [name, files[name].length]));
+  const root = (name) => fs.readFileSync(source(`src/platform/web/site/${name}`));
+  const lasting = {
+    'index.html': fill(root('index.html'), {FOLDER: folder, SIZES: JSON.stringify(sizes)}),
+    'manifest.webmanifest': fill(root('manifest.webmanifest'), {FOLDER: folder}),
+  };
+  // The worker asks for the page by the address that players open.
+  const kept = [
+    ...Object.entries(lasting).map(([name, text]) => [name.replace('index.html', './'), integrity(text), true]),
+    ...Object.entries(files).map(([name, bytes]) => [`${folder}/${name}`, integrity(bytes), false]),
+  ];
+  lasting['worker.js'] = fill(root('worker.js'), {FOLDER: folder, FILES: JSON.stringify(kept)});
+
+  fs.rmSync(site, {recursive: true, force: true});
+  fs.mkdirSync(path.join(site, folder), {recursive: true});
+  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(site, folder, name), bytes);
+  for (const [name, text] of Object.entries(lasting)) fs.writeFileSync(path.join(site, name), text);
+  return folder;
+}
+
+if (path.resolve(process.argv[1] ?? '') === fileURLToPath(import.meta.url)) {
+  const [programFolder, assetFolder, site] = process.argv.slice(2);
+  const files = Object.fromEntries(readAll(source('src/platform/web/page')));
+  for (const name of ['game.js', 'game.wasm']) files[name] = fs.readFileSync(path.join(programFolder, name));
+  files['assets.bin'] = pack(readAll(assetFolder));
+  layOut({...files, ...bakeIcons()}, site);
+}

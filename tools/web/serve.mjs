@@ -13,6 +13,8 @@ try {
   const others = Object.values(os.networkInterfaces()).flat().filter((each) => each.family === 'IPv4' && !each.internal);
   console.log(`On this computer: http://127.0.0.1:${server.address().port}/`);
   for (const {address} of values.host ? others : []) console.log(`On a phone: http://${address}:${server.address().port}/`);
+  // A browser keeps a site for offline play only over HTTPS or on loopback.
+  if (values.host) console.log('Over plain HTTP a phone plays, but cannot install the game or start it without this server.');
 } catch (failure) {
   console.error(`treadfire: ${failure.message} (see ./play web --help)`);
   process.exitCode = 1;

@@ -1,34 +1,58 @@
+import {createHash} from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import zlib from 'node:zlib';
 
-const SITE = fileURLToPath(new URL('../../build/web', import.meta.url));
-const TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+export const SITE = fileURLToPath(new URL('../../build/web', import.meta.url));
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
+};
+/** The page, the manifest and the worker keep their addresses from one build to the next; the rest never changes. */
+const LASTING = new Set(['/index.html', '/manifest.webmanifest', '/worker.js']);
 
 /** The built site's files, gzipped, by their addresses. */
-export function readSite(address = '/') {
-  return new Map(fs.readdirSync(SITE + address, {withFileTypes: true}).flatMap((entry) => {
+export function readSite(site = SITE, address = '/') {
+  return new Map(fs.readdirSync(site + address, {withFileTypes: true}).flatMap((entry) => {
     const inner = address + entry.name;
-    return entry.isDirectory() ? [...readSite(`${inner}/`)] : [[inner, zlib.gzipSync(fs.readFileSync(SITE + inner))]];
+    if (entry.isDirectory()) return [...readSite(site, `${inner}/`)];
+    return [[inner, zlib.gzipSync(fs.readFileSync(site + inner))]];
   }));
 }
 
-/** Serves the site as it is now, from memory: no request reaches the disk. Port 0 is any free one. */
-export function serve(host, port) {
-  const files = readSite();
+/**
+ * Serves a site as it is now, from memory: no request reaches the disk. Port 0 is any free one. The server's `publish`
+ * serves another in its place, and its `sentBytes` count what it has sent.
+ */
+export function serve(host, port, site = SITE) {
+  let files;
   const server = http.createServer((request, response) => {
     const address = request.url.split('?')[0].replace(/\/$/, '/index.html');
-    const bytes = files.get(address);
-    if (!bytes) return response.writeHead(404).end();
-    const takesGzip = /\bgzip\b/.test(request.headers['accept-encoding']);
-    response.writeHead(200, {
+    const file = files.get(address);
+    if (!file) return response.writeHead(404).end();
+    const headers = {
       'Content-Type': TYPES[path.extname(address)] ?? 'application/octet-stream',
-      'Cache-Control': 'no-cache',
-      ...(takesGzip && {'Content-Encoding': 'gzip'}),
-    });
-    response.end(takesGzip ? bytes : zlib.gunzipSync(bytes));
+      'Cache-Control': LASTING.has(address) ? 'no-cache' : 'public, max-age=31536000, immutable',
+      ETag: file.tag,
+    };
+    if (request.headers['if-none-match'] === file.tag) return response.writeHead(304, headers).end();
+    const takesGzip = /\bgzip\b/.test(request.headers['accept-encoding']);
+    const bytes = takesGzip ? file.bytes : zlib.gunzipSync(file.bytes);
+    response.writeHead(200, {...headers, ...(takesGzip && {'Content-Encoding': 'gzip'})});
+    response.end(request.method === 'HEAD' ? undefined : bytes);
+    server.sentBytes += request.method === 'HEAD' ? 0 : bytes.length;
   });
+  server.publish = (folder) => {
+    files = new Map([...readSite(folder)].map(([address, bytes]) => {
+      return [address, {bytes, tag: `"${createHash('sha256').update(bytes).digest('base64url').slice(0, 16)}"`}];
+    }));
+  };
+  server.publish(site);
+  server.sentBytes = 0;
   return new Promise((resolve, reject) => server.on('error', reject).listen(port, host, () => resolve(server)));
 }

@@ -13,6 +13,11 @@ struct Color {
   static std::optional<Color> Parse(std::string_view text);
 
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  /// Moved towards the grey of the same lightness: 1 keeps the colour, 0 leaves only the grey.
+  constexpr Color WithSaturation(float saturation) const {
+    const float grey = 0.3f * r + 0.59f * g + 0.11f * b;
+    return {grey + (r - grey) * saturation, grey + (g - grey) * saturation, grey + (b - grey) * saturation, a};
+  }
   constexpr Color operator+(Color o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
   constexpr Color operator-(Color o) const { return {r - o.r, g - o.g, b - o.b, a - o.a}; }
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }

@@ -14,13 +14,20 @@ Font::Font() {
   }
 }
 
-const Glyph& Font::Find(char32_t code) const {
+const Glyph* Font::Lookup(char32_t code) const {
   // The list opens with all of printable ASCII.
-  if (code >= ' ' && code <= '~') return _glyphs.at(code - ' ');
+  if (code >= ' ' && code <= '~') return &_glyphs.at(code - ' ');
   const auto found =
       std::partition_point(_glyphs.begin(), _glyphs.end(), [code](const Glyph& glyph) { return glyph.code < code; });
-  return found != _glyphs.end() && found->code == code ? *found : Find('?');
+  return found != _glyphs.end() && found->code == code ? &*found : nullptr;
 }
+
+const Glyph& Font::Find(char32_t code) const {
+  const Glyph* glyph = Lookup(code);
+  return glyph ? *glyph : *Lookup('?');
+}
+
+bool Font::Has(char32_t code) const { return Lookup(code) != nullptr; }
 
 float Font::Kerning(const Glyph& first, const Glyph& second) const {
   const std::uint32_t pair = first.code << 16 | second.code;

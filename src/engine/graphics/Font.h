@@ -28,10 +28,13 @@ class Font {
 
   /// A question mark stands in for what the font lacks.
   const Glyph& Find(char32_t code) const;
+  bool Has(char32_t code) const;
   /// What is added to the first glyph's advance when the second follows it.
   float Kerning(const Glyph& first, const Glyph& second) const;
 
  private:
+  const Glyph* Lookup(char32_t code) const;
+
   std::vector<Glyph> _glyphs;
   std::span<const baked::Kerning> _kernings;
 };

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/Utf8.h"
 #include "engine/graphics/Font.h"
 #include "engine/scene/Register.h"
 
@@ -21,24 +22,8 @@ REGISTER(InlineSprites)
 
 namespace {
 
-constexpr char32_t kBroken = 0xfffd;
 /// The room beside an inline sprite, in ems.
 constexpr float kSpriteGap = 0.1f;
-
-char32_t TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  if (lead < 0x80) return lead;
-  if (lead < 0xc2 || lead > 0xf4) return kBroken;
-  const int tail = lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3;
-  char32_t code = lead & (0x3f >> tail);
-  for (int i = 0; i < tail; ++i) {
-    if (text.empty() || (text.front() & 0xc0) != 0x80) return kBroken;
-    code = code << 6 | (text.front() & 0x3f);
-    text.remove_prefix(1);
-  }
-  return code < 0x80 ? kBroken : code;
-}
 
 /// What follows `prefix`, without its quotes.
 std::optional<std::string_view> ValueAfter(std::string_view prefix, std::string_view tag) {

@@ -25,6 +25,7 @@ class Button : public Component, public IPointerHandler, public IBranchLook {
   void OnPointerClick(const PointerEvent&) override;
 
   Color BranchTint() const override { return _interactable ? kWhite : _disabledTint; }
+  float BranchSaturation() const override { return _interactable ? 1 : _disabledSaturation; }
   float BranchScale() const override;
 
  protected:
@@ -37,12 +38,14 @@ class Button : public Component, public IPointerHandler, public IBranchLook {
   /// Its scale under the finger.
   float _squash = 0.92f;
   Color _disabledTint{0.55f, 0.53f, 0.66f, 1};
+  /// Below 1, a button that is out of use also loses colour, so that a bright one does not merely turn muddy.
+  float _disabledSaturation = 1;
 
   bool _isPressed = false;
   float _scaleAtChange = 1;
   double _changedAt = 0;
 
-  REFLECT(Button, Component, Clicked, _interactable, _squash, _disabledTint, SetInteractable)
+  REFLECT(Button, Component, Clicked, _interactable, _squash, _disabledTint, _disabledSaturation, SetInteractable)
 };
 
 }  // namespace engine

@@ -34,13 +34,14 @@ Color TintFor(const Graphic& graphic, Color tint) {
 }
 
 /// `squash` takes screen points to where the looks of the branch's ancestors show them.
-void DrawBranch(GameObject& object, DrawList& list, Color tint, Affine squash) {
+void DrawBranch(GameObject& object, DrawList& list, Color tint, float saturation, Affine squash) {
   const RectTransform& rect = RectTransform::Of(object);
   const auto& parts = rect.Beside();
   bool clips = false;
   for (const auto& [component, look] : parts.looks) {
     if (!component->IsEnabled()) continue;
     tint = tint * look->BranchTint();
+    saturation *= look->BranchSaturation();
     clips = clips || look->ClipsBranch();
     if (const float scale = look->BranchScale(); scale != 1) {
       squash = squash * Affine{rect.LaidOutScreenRect().Center() * (1 - scale), {scale, 0}, {0, scale}};
@@ -51,7 +52,7 @@ void DrawBranch(GameObject& object, DrawList& list, Color tint, Affine squash) {
   for (const Graphic* graphic : parts.graphics) {
     if (!graphic->IsEnabled()) continue;
     graphic->Draw(list, squash * Affine::Of(object.WorldPose()), rect.LaidOutRect(),
-                  TintFor(*graphic, tint) * graphic->Tint());
+                  TintFor(*graphic, tint) * graphic->Tint(), saturation);
   }
   if (clips) {
     const Rect window = rect.LaidOutScreenRect();
@@ -59,7 +60,8 @@ void DrawBranch(GameObject& object, DrawList& list, Color tint, Affine squash) {
     list.PushClip({corner.x, corner.y, size.x, size.y});
   }
   for (GameObject* child : object.Children()) {
-    if (child->IsActiveSelf() && !RectTransform::Of(*child).Beside().canvas) DrawBranch(*child, list, tint, squash);
+    if (child->IsActiveSelf() && !RectTransform::Of(*child).Beside().canvas)
+      DrawBranch(*child, list, tint, saturation, squash);
   }
   if (clips) list.PopClip();
 }
@@ -84,7 +86,7 @@ void Canvases::OnLayout() {
 void Canvases::Draw(DrawList& list) {
   // What was shown or changed at the very end of the frame has had no layout yet.
   OnLayout();
-  for (Canvas* canvas : BackToFront()) DrawBranch(canvas->Owner(), list, kWhite, {});
+  for (Canvas* canvas : BackToFront()) DrawBranch(canvas->Owner(), list, kWhite, 1, {});
 }
 
 }  // namespace engine

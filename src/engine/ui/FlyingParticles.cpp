@@ -67,7 +67,7 @@ void FlyingParticles::OnLateFrame() {
   if (_particles.empty()) Stop();
 }
 
-void FlyingParticles::Draw(DrawList& list, const Affine&, Rect, engine::Color tint) const {
+void FlyingParticles::Draw(DrawList& list, const Affine&, Rect, engine::Color tint, float) const {
   if (_particles.empty()) return;
   const float unit = Owner().GetInParents<Canvas>()->ScaleFactor();
   const Vec2 shape = _sprite ? _sprite->Size() / std::max(_sprite->Size().x, _sprite->Size().y) : Vec2(1);

@@ -37,7 +37,7 @@ class FlyingParticles final : public Graphic {
   /// The same as particles a second of the emission.
   void SetRate(float rate) { _count = CeilToInt(rate * _duration); }
 
-  void Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint) const override;
+  void Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint, float saturation) const override;
 
  private:
   /// Places are screen points. A particle with a negative age is still waiting for its turn.

@@ -21,8 +21,9 @@ class Graphic : public Component, public IFadeable {
   engine::Color Tint() const { return _tint; }
   void SetTint(engine::Color tint) { _tint = tint; }
 
-  /// `tint` is its own together with those of its branch.
-  virtual void Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint) const = 0;
+  /// `tint` is its own together with those of its branch, and `saturation` how much of its colour the branch lets it
+  /// keep.
+  virtual void Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint, float saturation) const = 0;
 
  private:
   engine::Color _color;

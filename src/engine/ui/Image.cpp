@@ -27,11 +27,11 @@ float Image::NaturalHeight(float width) const {
   return _keepAspect ? width * _sprite->Size().y / _sprite->Size().x : _sprite->Size().y;
 }
 
-void Image::Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint) const {
+void Image::Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint, float saturation) const {
   if (rect.width <= 0 || rect.height <= 0 || _fillAmount <= 0) return;
   SpriteDrawing drawing{.sprite = _sprite,
                         .rect = rect,
-                        .color = Color() * tint,
+                        .color = Color().WithSaturation(saturation) * tint,
                         .pixelSize = _pixelSize,
                         .shown = ShownPart(_fill, Clamp01(_fillAmount)),
                         .material = _material,

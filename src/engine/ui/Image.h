@@ -24,7 +24,7 @@ class Image final : public Graphic, public IContentSize {
 
   float NaturalWidth() const override;
   float NaturalHeight(float width) const override;
-  void Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint) const override;
+  void Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint, float saturation) const override;
 
  private:
   void DrawSector(DrawList& list, const Affine& toScreen, Rect rect, engine::Color color) const;

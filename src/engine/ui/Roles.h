@@ -18,6 +18,9 @@ class IBranchLook {
  public:
   virtual ~IBranchLook() = default;
   virtual Color BranchTint() const { return kWhite; }
+  /// How much of their colour the branch's graphics keep, from 1 (all) to 0 (only its lightness, as a grey). It acts on
+  /// the colours that graphics are given, not on their pictures.
+  virtual float BranchSaturation() const { return 1; }
   virtual float BranchScale() const { return 1; }
   /// Whether the children are cut off at the rectangle's edge, for touches too.
   virtual bool ClipsBranch() const { return false; }

@@ -61,7 +61,8 @@ const TextLayout& Text::LaidOutIn(Vec2 box) const {
   return _known.layout;
 }
 
-void Text::Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint) const {
+// Letters keep their colour, as a label on a button out of use must still be read.
+void Text::Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint, float) const {
   LaidOutIn(rect.Size()).AddTo(list, toScreen * Affine{rect.Min()}, tint.WithAlpha(tint.a * Alpha()));
 }
 

@@ -23,7 +23,7 @@ class Text final : public Graphic, public IContentSize {
 
   float NaturalWidth() const override;
   float NaturalHeight(float width) const override;
-  void Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint) const override;
+  void Draw(DrawList& list, const Affine& toScreen, Rect rect, engine::Color tint, float saturation) const override;
 
  private:
   TextStyle Style() const;

@@ -3,13 +3,19 @@
 #include "engine/core/Input.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
+#include "engine/graphics/Font.h"
 #include "engine/scene/Register.h"
 
 namespace engine {
 namespace {
 
 bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
-bool IsControl(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7f'; }
+bool IsControl(char32_t code) { return code < ' ' || (code >= 0x7f && code < 0xa0); }
+
+int CountCharacters(std::string_view text) {
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) { return !ContinuesCharacter(byte); }));
+}
 
 void RemoveLastCharacter(std::string& text) {
   while (!text.empty() && ContinuesCharacter(text.back())) text.pop_back();
@@ -27,13 +33,14 @@ void TextField::SetText(std::string text) {
 
 void TextField::SetFocused(bool isFocused) {
   if (std::exchange(_isFocused, isFocused) == isFocused) return;
+  _blinkFrom = Time::UnscaledNow();
   Runtime::Host().SetTextInput(isFocused);
   Show();
 }
 
 void TextField::OnFrame() {
   if (!_isFocused) return;
-  if (_caret) _caret->SetTint(std::fmod(Time::UnscaledNow(), 1.0) < 0.6 ? kWhite : kClear);
+  if (_caret) _caret->SetTint(std::fmod(Time::UnscaledNow() - _blinkFrom, 1.0) < 0.6 ? kWhite : kClear);
   if (!Input::TypedText().empty()) Type(Input::TypedText());
 
   const Touch* touch = Input::PrimaryTouch();
@@ -47,16 +54,18 @@ void TextField::OnFrame() {
 }
 
 void TextField::Type(std::string_view keys) {
+  const Font& font = Runtime::Slot<Font>();
   std::string text = _text;
-  bool isRefused = false;
-  for (const char key : keys) {
-    if (key == '\b') RemoveLastCharacter(text);
-    if (!ContinuesCharacter(key)) {
-      const auto length = std::count_if(text.begin(), text.end(), [](char byte) { return !ContinuesCharacter(byte); });
-      isRefused = IsControl(key) || length >= _maxLength;
+  while (!keys.empty()) {
+    const std::string_view rest = keys;
+    const char32_t code = TakeCharacter(keys);
+    if (code == '\b') {
+      RemoveLastCharacter(text);
+    } else if (!IsControl(code) && font.Has(code) && CountCharacters(text) < _maxLength) {
+      text += rest.substr(0, rest.size() - keys.size());
     }
-    if (!isRefused) text += key;
   }
+  _blinkFrom = Time::UnscaledNow();
   if (text == _text) return;
   SetText(std::move(text));
   Changed(_text);
@@ -66,6 +75,12 @@ void TextField::Show() {
   if (_label) _label->SetText(_text);
   if (_placeholder) _placeholder->SetActive(_text.empty() && !_isFocused);
   if (_caret) _caret->SetEnabled(_isFocused);
+  if (!_counter) return;
+  _counter->Owner().SetActive(_isFocused);
+  if (!_counterColor) _counterColor = _counter->Color();
+  const int length = CountCharacters(_text);
+  _counter->SetText(fmt::format("{}/{}", length, _maxLength));
+  _counter->SetColor(length >= _maxLength ? _fullColor : *_counterColor);
 }
 
 }  // namespace engine

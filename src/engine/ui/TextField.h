@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Event.h"
@@ -9,7 +10,9 @@
 
 namespace engine {
 
-/// One line that the player types. A tap gives it the keyboard, until Enter, a touch elsewhere or its disabling.
+/// One line that the player types. A tap gives it the keyboard, until Enter, a touch elsewhere or its disabling. It
+/// takes only characters that the font can draw, up to its length, and while it has the keyboard its caret blinks and
+/// its counter tells how much room is left.
 class TextField final : public Component, public IPointerHandler {
  public:
   /// Both are raised by the player's typing only.
@@ -37,10 +40,17 @@ class TextField final : public Component, public IPointerHandler {
   /// Shown while the field is empty and has no keyboard.
   Ref<GameObject> _placeholder;
   Ref<Graphic> _caret;
+  /// Shows the length and the limit, in `_fullColor` once the limit is reached.
+  Ref<Text> _counter;
+  engine::Color _fullColor{1, 0.36f, 0.42f, 1};
 
   bool _isFocused = false;
+  /// The caret shows for a while from then, so that it is seen at once after each key.
+  double _blinkFrom = 0;
+  std::optional<engine::Color> _counterColor;
 
-  REFLECT(TextField, Component, Changed, Submitted, _text, _maxLength, _label, _placeholder, _caret, Focus)
+  REFLECT(TextField, Component, Changed, Submitted, _text, _maxLength, _label, _placeholder, _caret, _counter,
+          _fullColor, Focus)
 };
 
 }  // namespace engine

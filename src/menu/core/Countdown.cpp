@@ -17,9 +17,7 @@ DateTime NextMonth(DateTime now) { return {now.Year(), now.Month() + 1, 1}; }
 std::string CountdownText(TimeSpan left) {
   // Cut first: a float cannot hold a month's milliseconds, and would round up.
   const int seconds = FloorToInt(left.TotalSeconds());
-  const int days = seconds / 86400;
-  const std::string clock = DateHelpers::SecondsToFullTimeString(static_cast<float>(seconds % 86400), false);
-  return days > 0 ? fmt::format("{}d {}", days, clock) : clock;
+  return DateHelpers::SecondsToFullTimeString(static_cast<float>(seconds), seconds >= 86400);
 }
 
 void ShowCountdown(Text& text, TimeSpan left) {

@@ -14,7 +14,7 @@ DateTime NextMidnight(DateTime now);
 DateTime NextMonday(DateTime now);
 DateTime NextMonth(DateTime now);
 
-/// "hh:mm:ss", with the days in front if there are any, as in "6d 06:00:00".
+/// "hh:mm:ss", with the days in front if there are any, as in "06:06:00:00".
 std::string CountdownText(TimeSpan left);
 /// Writes it, or switches the text off when no time is left.
 void ShowCountdown(Text& text, TimeSpan left);

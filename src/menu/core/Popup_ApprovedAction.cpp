@@ -7,7 +7,7 @@ namespace menu {
 namespace {
 
 std::string MissingText(int missing, const char* sprite) {
-  return fmt::format("You need {}<sprite name=\"{}\"> more. The shop has them.", TextHelpers::NumberToText(missing),
+  return fmt::format("You are missing {}<sprite name=\"{}\">, get some more!", TextHelpers::NumberToText(missing),
                      sprite);
 }
 
@@ -29,11 +29,11 @@ void Popup_ApprovedAction::Show(const ScreenSettings& settings) {
 }
 
 void Popup_ApprovedAction::ShowMissingGems(int missing, std::function<void()> onAccept) {
-  Show({"NOT ENOUGH GEMS", MissingText(missing, "SpriteSheet_Gem"), std::move(onAccept), nullptr, "SHOP"});
+  Show({"Not Enough Gems", MissingText(missing, "SpriteSheet_Gem"), std::move(onAccept), nullptr, "SHOP"});
 }
 
 void Popup_ApprovedAction::ShowMissingCoins(int missing, std::function<void()> onAccept) {
-  Show({"NOT ENOUGH COINS", MissingText(missing, "SpriteSheet_Coins"), std::move(onAccept), nullptr, "SHOP"});
+  Show({"Not Enough Coins", MissingText(missing, "SpriteSheet_Coins"), std::move(onAccept), nullptr, "SHOP"});
 }
 
 void Popup_ApprovedAction::Button_OK() { CloseWith(_onAccept); }

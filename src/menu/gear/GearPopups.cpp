@@ -98,8 +98,9 @@ void Popup_Gear_Information::RefreshPrice() {
   const int price = _gearInfo.GetUpgradePrice();
   const bool isMax = _gearInfo.IsMaxLevel();
   const bool canBuy = !isMax && coins.CanSpend(price);
-  // The price alone: the coins in hand are at the top of the screen, and "have/need" read as a share.
-  _itemPopupUpgradePrice->SetText(isMax ? "MAX" : TextHelpers::NumberToText(price));
+  _itemPopupUpgradePrice->SetText(
+      isMax ? "MAX"
+            : fmt::format("{}/{}", TextHelpers::NumberToText(coins.GetValue()), TextHelpers::NumberToText(price)));
   _itemPopupUpgradePrice->SetColor(canBuy ? kWhite : kOutOfReach);
   _itemPopupUpgradeButton->SetInteractable(canBuy);
   _itemPopupUpgradeMaxButton->SetInteractable(canBuy);

@@ -76,12 +76,18 @@ void Model_StatusBar::Button_AddGems() {
   GoTo_AddGems();
 }
 
+// Only what was open before the jump is put away. A screen may open another as it closes, such as the wheel
+// granting the prize of its spin, and that one stays in view above the shop.
 void Model_StatusBar::GoToShop(ShopSettings::FocusTarget focus) {
+  std::vector<Ref<Screen>> open;
   for (const Ref<GameObject>& layer : _layersToHide) {
     for (const GameObject* child : layer->Children()) {
       Screen* screen = child->Get<Screen>();
-      if (screen && screen != _screenShop && screen->IsOpen()) screen->Hide();
+      if (screen && screen != _screenShop && screen->IsOpen()) open.emplace_back(screen);
     }
+  }
+  for (const Ref<Screen>& screen : open) {
+    if (screen && screen->IsOpen()) screen->Hide();
   }
   _screenShop->Show({.Focus = focus});
 }

@@ -24,10 +24,12 @@ void PopIn(GameObject& row, int place) {
 
 REGISTER(RewardRows)
 
-namespace {
-
-const Sprite* IconOfKind(const RewardData& reward, const IconsData* icons) {
-  if (reward.Type == RewardType::Exp) return icons ? icons->Exp : nullptr;
+const Sprite* IconOf(const RewardData& reward) {
+  if (reward.Icon) return reward.Icon;
+  if (reward.Type == RewardType::Exp) {
+    const IconsData* icons = ResourceHandler<IconsData>::GetItem();
+    return icons ? icons->Exp : nullptr;
+  }
   if (reward.Type == RewardType::Gear) {
     const ItemData* item = ItemData::GetItem(reward.Id.substr(0, reward.Id.find('|')));
     return item ? item->Icon : nullptr;
@@ -35,15 +37,6 @@ const Sprite* IconOfKind(const RewardData& reward, const IconsData* icons) {
   if (reward.Id == kCoinsId) return GameData::Currency_Coins()->GetIcon();
   if (reward.Id == kGemsId) return GameData::Currency_Gems()->GetIcon();
   return nullptr;
-}
-
-}  // namespace
-
-const Sprite* IconOf(const RewardData& reward) {
-  if (reward.Icon) return reward.Icon;
-  const IconsData* icons = ResourceHandler<IconsData>::GetItem();
-  const Sprite* icon = IconOfKind(reward, icons);
-  return icon || !icons ? icon : icons->Other;
 }
 
 void FillRewardCell(GameObject& cell, const RewardData& reward) {

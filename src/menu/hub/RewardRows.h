@@ -11,7 +11,7 @@ class ScrollView;
 
 namespace menu {
 
-/// A reward's own icon, or else that of experience, a gear item, coins or gems, or else a gift.
+/// A reward's own icon, or else that of experience, a gear item, coins or gems; none for a prize of any other kind.
 const Sprite* IconOf(const RewardData& reward);
 
 /// Writes a reward into the text and the image among a cell's direct children, as `templates/kit/RewardCell` has them.

@@ -58,7 +58,7 @@ int Screen_Stage::Nearest() const {
 void Screen_Stage::OnFrame() {
   const int nearest = Nearest();
   const StageData* stage = ListedStage(nearest);
-  _levelName->SetText(stage ? fmt::format("Stage {}: {}", nearest + 1, stage->Title) : "");
+  _levelName->SetText(stage ? fmt::format("{:02}. {}", nearest + 1, stage->Title) : "");
   _prevArrow->SetActive(ListedStage(nearest - 1) != nullptr);
   _nextArrow->SetActive(ListedStage(nearest + 1) != nullptr);
   _selectButton->SetActive(stage && GetCurrentStage() >= nearest);

@@ -32,8 +32,7 @@ void DailyRewards::UpdateCoinButtonUI() {
   DailyFeatures::RefreshUsage(FREE_COINS_KEY);
   const int usesLeft = _maxFreeCoinsPerDay - DailyFeatures::GetUsageCount(FREE_COINS_KEY);
   _button->SetInteractable(usesLeft > 0);
-  _buttonTxtFreeCoins->SetText(usesLeft > 0 ? fmt::format("{} of {} left today", usesLeft, _maxFreeCoinsPerDay)
-                                            : std::string("More tomorrow"));
+  _buttonTxtFreeCoins->SetText(fmt::format("Limited Daily {}/{}", usesLeft, _maxFreeCoinsPerDay));
   _txtCoinsAmount->SetText(std::to_string(_freeCoinsAmount));
 }
 

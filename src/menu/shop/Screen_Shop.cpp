@@ -85,8 +85,8 @@ void Screen_Shop::HandleBuy(const std::string& productId) {
                                      Owned(this, [this] { Show({FocusTarget::Gems}); }));
   } else if (product->IsCoinPack()) {
     _paidAction->Show({
-        .Title = "BUY COINS",
-        .Content = "Buy " + TextHelpers::NumberToText(product->Coins) + " coins?",
+        .Title = "Buy Coins",
+        .Content = "Are you sure you want to buy " + TextHelpers::NumberToText(product->Coins) + " Coins?",
         .GemsText = TextHelpers::NumberToText(product->Gems),
         .OnGems = Owned(this, [this, product] { Purchase(*product); }),
     });

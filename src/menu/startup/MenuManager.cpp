@@ -11,6 +11,7 @@
 #include "menu/startup/Screen_Loading.h"
 #include "menu/startup/Screen_Title.h"
 #include "progress/gamedata/GameData.h"
+#include "progress/gamedata/OwedRun.h"
 
 namespace menu {
 namespace {
@@ -36,6 +37,9 @@ REGISTER(MenuManager)
 void MenuManager::ResetFirstLoad() { FirstLoad() = true; }
 
 void MenuManager::OnCreate() {
+  // A run whose end screen was cut short by the game stopping, or left some other way, is owed without its multiplier,
+  // before the hub looks for its result.
+  OwedRun::CreditRest(1);
   _screenTitle->Hide();
   _screenLoading->Hide();
 }

@@ -13,14 +13,28 @@ void Screen_Title::Show(const ScreenSettings& settings) {
   _facebookButton->SetActive(settings.Facebook != nullptr);
   _onFacebook = settings.Facebook;
   _onStart = settings.Start;
-  _fadeTimer = 0;
+  _up = false;
+  _fadeTimer = _fadeTime;
   _text->SetAlpha(1);
   ScreenBaseOf::Show(settings);
 }
 
 void Screen_Title::OnFrame() {
-  _fadeTimer = Repeat(_fadeTimer + BetterTimer::DeltaTime(), 2 * _fadeTime);
-  _text->SetAlpha(1 - (1 - _lowestAlpha) * PingPong(_fadeTimer, _fadeTime) / _fadeTime);
+  const float dt = BetterTimer::DeltaTime();
+  if (_up) {
+    _fadeTimer += dt;
+    if (_fadeTimer >= _fadeTime) {
+      _fadeTimer = _fadeTime;
+      _up = false;
+    }
+  } else {
+    _fadeTimer -= dt;
+    if (_fadeTimer <= 0) {
+      _fadeTimer = 0;
+      _up = true;
+    }
+  }
+  _text->SetAlpha(_fadeTimer / _fadeTime);
 }
 
 void Screen_Title::Button_Facebook() {

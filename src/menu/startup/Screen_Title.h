@@ -31,15 +31,15 @@ class Screen_Title : public ScreenBaseOf<TitleSettings> {
 
   Ref<GameObject> _facebookButton;
   Ref<Text> _text;
-  /// Seconds for the text to fade down, and as many to come back.
+  /// Seconds for the text to fade out fully, and as many to come back.
   float _fadeTime = 1;
-  /// How faint it gets: never so faint that it cannot be read.
-  float _lowestAlpha = 0.6f;
+  /// Seconds of the fade, counted down while fading out and up while coming back.
   float _fadeTimer = 0;
+  bool _up = false;
   std::function<void()> _onFacebook;
   std::function<void()> _onStart;
 
-  REFLECT(Screen_Title, Screen, _facebookButton, _text, _fadeTime, _lowestAlpha, Button_Facebook, Button_Start)
+  REFLECT(Screen_Title, Screen, _facebookButton, _text, _fadeTime, Button_Facebook, Button_Start)
 };
 
 }  // namespace menu

@@ -43,13 +43,15 @@ class HeadlessPlatform final : public engine::Platform {
   void Present() override {}
   engine::AudioOutput* Audio() override { return _audio; }
   void PlayHaptic(const engine::Haptic& haptic) override { haptics.push_back(haptic); }
-  engine::Storage& UserStorage() override { return storage; }
+  engine::Storage& UserStorage() override { return realStorage ? *realStorage : storage; }
   engine::Network& Connection() override { return realNetwork ? *realNetwork : network; }
   void OpenAddress(const std::string& url) override { openedAddresses.push_back(url); }
   std::optional<std::string> ReadAsset(std::string_view path) override;
   std::vector<std::string> ListAssets(std::string_view folder) override;
 
   engine::MemoryStorage storage;
+  /// Takes the memory's place while it is set, such as files on a disk that outlive the process.
+  engine::Storage* realStorage = nullptr;
   ScriptedNetwork network{*this};
   /// Takes the scripted one's place while it is set.
   engine::Network* realNetwork = nullptr;

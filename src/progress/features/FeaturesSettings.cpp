@@ -30,6 +30,28 @@ int Reached(GateType gate) {
   return FloorToInt((DateHelpers::Now() - firstLogin).TotalDays());
 }
 
+/// A hero gate asks about the hero's own gate, so a table whose gates lead back to themselves would never end. The
+/// walk remembers the gates it is inside; one met again is a fault of the table, told once and answered as locked.
+struct HeroGateWalk {
+  std::vector<std::string> inside;
+  std::vector<std::string> reported;
+};
+
+bool HeroGateOpen(const Feature& feature) {
+  HeroGateWalk& walk = Runtime::Slot<HeroGateWalk>();
+  if (Contains(walk.inside, feature.Id)) {
+    if (!Contains(walk.reported, feature.Id)) {
+      walk.reported.push_back(feature.Id);
+      Log::Error("The gate of feature '{}' leads back to itself through its heroes", feature.Id);
+    }
+    return false;
+  }
+  walk.inside.push_back(feature.Id);
+  const bool open = GameData::IsHeroUnlocked(feature.HeroId);
+  walk.inside.pop_back();
+  return open;
+}
+
 }  // namespace
 
 REGISTER(FeaturesSettings)
@@ -54,7 +76,7 @@ bool FeaturesSettings::CanUseFeature(std::string_view featureId, Feature& featur
 }
 
 bool FeaturesSettings::CanUseFeature(const Feature& feature) {
-  if (feature.GateType == GateType::Hero) return GameData::IsHeroUnlocked(feature.HeroId);
+  if (feature.GateType == GateType::Hero) return HeroGateOpen(feature);
   return Reached(feature.GateType) >= feature.Value;
 }
 
@@ -64,7 +86,7 @@ bool FeaturesSettings::IsFeatureJustUnlocked(std::string_view featureId) {
 }
 
 bool FeaturesSettings::IsFeatureJustUnlocked(const Feature& feature) {
-  if (feature.GateType == GateType::Hero) return GameData::IsHeroUnlocked(feature.HeroId);
+  if (feature.GateType == GateType::Hero) return HeroGateOpen(feature);
   return Reached(feature.GateType) == feature.Value;
 }
 

@@ -9,10 +9,8 @@ namespace progress {
 class IconsData final : public DataAsset {
  public:
   const Sprite* Exp = nullptr;
-  /// For a prize that has no icon of its own nor of its kind, so that its cell is never empty.
-  const Sprite* Other = nullptr;
 
-  REFLECT(IconsData, DataAsset, Exp, Other)
+  REFLECT(IconsData, DataAsset, Exp)
 };
 
 }  // namespace progress

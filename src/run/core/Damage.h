@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "run/Run.h"
 
 namespace run {
@@ -7,6 +9,9 @@ namespace run {
 /// `None` is never aimed at.
 enum class TargetPriority { Normal = 0, Low = 1, High = 5, None = 10 };
 REFLECT_ENUM(TargetPriority, Normal, Low, High, None)
+
+/// What a hit of that damage takes away: below zero counts as nothing, since no hit heals.
+inline int HitDamage(int damage) { return std::max(damage, 0); }
 
 /// Anything that shots can hit. It sits on the object that carries the collider.
 class IDamageable {

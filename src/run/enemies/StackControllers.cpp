@@ -48,7 +48,8 @@ void PooledStackController::AddToStack(int index) {
 }
 
 void PooledStackController::DecreaseStack() {
-  _stackItems.back()->ReturnToPool();
+  if (_stackItems.empty()) return;
+  if (StackItem* top = _stackItems.back()) top->ReturnToPool();
   _stackItems.pop_back();
   if (std::exchange(_isHit, false) || !_playHitEffectOnlyOnHit) {
     PlayHitEffect();

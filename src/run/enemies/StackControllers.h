@@ -38,6 +38,8 @@ class PooledStackController final : public StackController {
   int GetStackAmount() const override { return static_cast<int>(_stackItems.size()); }
   Color GetItemsColor() const override { return _itemsColor; }
   void PlayHitEffect() override;
+  /// Takes the top chip, if there is one.
+  void DecreaseStack();
 
  private:
   void OnDisable() override { ReleaseItems(); }
@@ -45,7 +47,6 @@ class PooledStackController final : public StackController {
   Vec3 GetWorldPos(Vec3 localPosition) const override;
 
   void AddToStack(int index);
-  void DecreaseStack();
   Routine AnimateDecrease();
   void ReleaseItems();
 

@@ -34,6 +34,8 @@ void PlayerWeaponsInstanceCreator::GiveInitialWeapons() {
 }
 
 void PlayerWeaponsInstanceCreator::AddWeapon(WeaponType weaponType) {
+  // A second weapon of a type would fire on, untracked, once the first had taken its place in the set.
+  if (IsWeaponAdded(weaponType)) return Log::Error("The hero already carries {}", EnumName(weaponType));
   const WeaponDataSO* data = _weaponDatabase->GetWeaponData(weaponType);
   const Weapon* original = data && data->WeaponPrefab() ? data->WeaponPrefab()->Get<Weapon>() : nullptr;
   if (!original) return Log::Error("The hero cannot carry {}: it has no weapon template", EnumName(weaponType));

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "progress/gamedata/OwedRun.h"
 #include "progress/weapons/CardsSlider.h"
 #include "progress/weapons/WeaponDataSO.h"
 
@@ -21,13 +22,11 @@ void CardRewardDisplay::Init(const WeaponDataSO& weaponData, int amount) {
 
 void CardRewardDisplay::Show() {
   Owner().SetActive(true);
-  Credit();
+  OwedRun::CreditCards(Weapon());
   Delay(this, _delayStartAnimation, [this] { _slider->UpdateSlider(); });
 }
 
-void CardRewardDisplay::Credit() {
-  if (_amount != 0) WeaponDataSO::AddWeaponCards(_weaponData->WeaponType(), std::exchange(_amount, 0));
-}
+WeaponType CardRewardDisplay::Weapon() const { return _weaponData->WeaponType(); }
 
 void CardRewardDisplay::ShowLevel() { _txtLevel->SetText(fmt::format("Lv {}", _slider->CurrentLvl() + 1)); }
 

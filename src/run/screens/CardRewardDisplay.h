@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/weapons/WeaponType.h"
 #include "run/Run.h"
 
 namespace engine {
@@ -14,13 +15,15 @@ class WeaponDataSO;
 
 namespace run {
 
-/// The cards that one weapon gained in the run. They are credited once, as the widget appears or the player leaves.
+/// The cards that one weapon gained in the run. As the widget appears it credits those that the run owes the weapon;
+/// any that it has not shown are credited with the rest of the run.
 class CardRewardDisplay final : public Component {
  public:
   /// Leaves the widget hidden, with its bar at the state before the gain.
   void Init(const WeaponDataSO& weaponData, int amount);
   void Show();
-  void Credit();
+  WeaponType Weapon() const;
+  int Amount() const { return _amount; }
 
  private:
   void ShowLevel();
@@ -32,7 +35,6 @@ class CardRewardDisplay final : public Component {
   float _delayStartAnimation = 0.1f;
 
   const WeaponDataSO* _weaponData = nullptr;
-  /// Still to be credited.
   int _amount = 0;
 
   REFLECT(CardRewardDisplay, Component, _slider, _imgIcon, _txtGain, _txtLevel, _delayStartAnimation, ShowLevel)

@@ -2,8 +2,10 @@
 
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "foundation/app/LevelLoader.h"
 #include "foundation/publisher/AdUtils.h"
 #include "progress/gamedata/GameData.h"
+#include "progress/gamedata/OwedRun.h"
 #include "progress/weapons/WeaponDataSO.h"
 #include "run/effects/RewardCounter.h"
 #include "run/screens/CardRewardDisplay.h"
@@ -30,6 +32,7 @@ void GameEndScreen::StartShow() {
   _gainedCurrency = _rewardsInventory->GetGainedMoney();
   _completionRate = IsWon() ? 1 : _sectionManager->GetCurrentProgression();
   UpdateDisplay();
+  OweRun();
 
   if (_fsInEndScreenConfig->ShowAtStartOfEndScreen && AreInterstitialsDue()) {
     AfterInterstitial([this] { Show(); });
@@ -68,6 +71,20 @@ void GameEndScreen::CreateCardDisplays() {
   if (_cardsArea) _cardsArea->SetActive(!_cardDisplays.empty());
 }
 
+void GameEndScreen::OweRun() {
+  OwedRun owed{.IsOwed = true,
+               .IsWin = IsWon(),
+               .CompletionRate = _completionRate,
+               .Stage = GameData::Stage_Selected(),
+               .Coins = _gainedCurrency,
+               .Gems = _rewardsInventory->GetGainedSkillTree(),
+               .HeroShards = _rewardsInventory->GetGainedHeroShards()};
+  for (const auto& display : _cardDisplays) {
+    owed.WeaponCards.push_back({std::string(EnumName(display->Weapon())), display->Amount()});
+  }
+  OwedRun::Owe(owed);
+}
+
 void GameEndScreen::Show() {
   Owner().SetActive(true);
   StartRoutine(this, ShowCards());
@@ -95,29 +112,15 @@ void GameEndScreen::OnRvFinished(bool isSucceed) {
 
 void GameEndScreen::Leave(float multiplier) {
   if (std::exchange(_isLeaving, true)) return;
-  ApplyGainedRewards(multiplier);
-  for (const auto& display : _cardDisplays) display->Credit();
-  CloseMenu();
-}
-
-void GameEndScreen::CloseMenu() {
-  const auto report = [this] { GameData::ReportSessionEnd(IsWon(), true, _completionRate); };
-  if (_fsInEndScreenConfig->ShowAfterEndScreen && AreInterstitialsDue()) {
-    AfterInterstitial(report);
+  // Before the credit, which may unlock the stage that ends the grace period.
+  const bool hasInterstitial = _fsInEndScreenConfig->ShowAfterEndScreen && AreInterstitialsDue();
+  OwedRun::CreditRest(multiplier);
+  const auto goBack = [] { LevelLoader::LoadLevel(kMenuScene); };
+  if (hasInterstitial) {
+    AfterInterstitial(goBack);
   } else {
-    report();
+    goBack();
   }
-}
-
-void GameEndScreen::ApplyGainedRewards(float multiplier) {
-  const auto credit = [multiplier](Currency* currency, const char* questValue, int gained) {
-    const int amount = RoundToInt(static_cast<float>(gained) * multiplier);
-    currency->ChangeValue(amount);
-    GameData::AddQuestValue(questValue, amount);
-  };
-  credit(GameData::Currency_Coins(), "CoinsEarned", _gainedCurrency);
-  credit(GameData::Currency_Gems(), "GemsEarned", _rewardsInventory->GetGainedSkillTree());
-  credit(GameData::Currency_Hero(), "HeroShardsEarned", _rewardsInventory->GetGainedHeroShards());
 }
 
 bool GameEndScreen::AreInterstitialsDue() {

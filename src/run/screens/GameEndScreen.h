@@ -17,7 +17,8 @@ class RewardCounter;
 std::string FormatMultiply(float multiplier);
 
 /// Shows what the run earned, then credits it, reports the run and returns to the menu. That happens once, whichever
-/// button or video gets there first. Weapon cards are never multiplied.
+/// button or video gets there first. Weapon cards are never multiplied. From the start, the run is owed in the save, so
+/// a game that stops on this screen credits it at the next start, multiplied only if the video was watched to the end.
 class GameEndScreen : public Component, public virtual IGameEndScreen {
  public:
   void StartShow() override;
@@ -34,11 +35,10 @@ class GameEndScreen : public Component, public virtual IGameEndScreen {
 
  private:
   void CreateCardDisplays();
+  void OweRun();
   void Show();
   Routine ShowCards();
   void Leave(float multiplier);
-  void ApplyGainedRewards(float multiplier);
-  void CloseMenu();
   bool AreInterstitialsDue();
   void AfterInterstitial(std::function<void()> action);
 

@@ -29,7 +29,7 @@ bool RandomUpgradesScreen::IsDue(const Config& config) const {
 void RandomUpgradesScreen::Show() {
   CreatePools();
   Deal();
-  if (_dealt.empty()) return Hide();
+  if (_dealt.empty()) return PassEmptyDeal();
   _isUpgradeSelected = false;
   _txtTitle->SetText(_experienceManager->IsLevelUpPending() ? "LEVEL UP!" : "POWER UP!");
   ScreenOpened();
@@ -111,6 +111,13 @@ void RandomUpgradesScreen::StartHide() {
   _btnClaimAll->SetActive(false);
   for (const auto& card : _dealt) card->SetInteractable(!_hideUnselectedUpgradesAfterSelect);
   _closing = Delay(this, _delayHide, [this] { Hide(); });
+}
+
+// Nobody sees a deal with no cards, so it neither opens nor closes the screen, nor holds a lifted finger back: it only
+// confirms the level and gives the queue its turn back.
+void RandomUpgradesScreen::PassEmptyDeal() {
+  _experienceManager->ApplyLevelUp();
+  BaseGameScreen::Hide();
 }
 
 void RandomUpgradesScreen::Hide() {

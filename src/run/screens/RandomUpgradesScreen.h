@@ -46,6 +46,7 @@ class RandomUpgradesScreen final : public BaseGameScreen, public IRandomUpgrades
   bool IsDue(const Config& config) const;
   void CreatePools();
   void Deal();
+  void PassEmptyDeal();
   void ClaimAll();
   void ApplyUpgrade(RandomUpgradeButton& card);
   void StartHide();

@@ -33,9 +33,9 @@ void GameplayDebugPopup::OnFixedStep() {
 }
 
 void GameplayDebugPopup::ShowReadings() {
-  _txtZ->SetText(fmt::format("Distance: {:.1f}", _lanesManager->GetCurrentDistance()));
-  _txtGameTime->SetText("Stage time: " + MinutesAndSeconds(GameClock::CurrentGameTime()));
-  _txtTime->SetText("Real time: " + MinutesAndSeconds(Time::UnscaledNow()));
+  _txtZ->SetText(fmt::format("z: {}", _lanesManager->GetCurrentDistance()));
+  _txtGameTime->SetText("stage time: " + MinutesAndSeconds(GameClock::CurrentGameTime()));
+  _txtTime->SetText("total time: " + MinutesAndSeconds(Time::UnscaledNow()));
 }
 
 void GameplayDebugPopup::OpenStageDebug() {

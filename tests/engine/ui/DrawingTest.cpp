@@ -44,6 +44,23 @@ TEST(InterfaceDrawing, GroupsFadeAndMasksClipTheirBranch) {
   EXPECT_NEAR(list.Vertices().back().color[3], 64, 1);
 }
 
+TEST(InterfaceDrawing, AButtonOutOfUseMayLoseItsColour) {
+  Sandbox sandbox;
+  GameObject& page = SpawnPage(sandbox, R"("Box": {"RectTransform": {"_size": 100}, "Image": {"_color": "gold"},
+    "Button": {"_interactable": false, "_disabledTint": "white", "_disabledSaturation": 0}})");
+  const auto drawn = [] {
+    const auto& color = Graphics::BuildFrame().Vertices().back().color;
+    return std::array<int, 3>{color[0], color[1], color[2]};
+  };
+  const std::array<int, 3> grey = drawn();
+  EXPECT_EQ(grey[0], grey[1]);
+  EXPECT_EQ(grey[1], grey[2]);
+  page.Find("Box")->Get<Button>()->SetInteractable(true);
+  const std::array<int, 3> gold = drawn();
+  EXPECT_GT(gold[0], gold[2] + 100);
+  EXPECT_NEAR(grey[0], 0.3 * gold[0] + 0.59 * gold[1] + 0.11 * gold[2], 2) << "as light as before";
+}
+
 TEST(InterfaceDrawing, ParticlesFlyToTheirAttractorAndReportEachStep) {
   Sandbox sandbox;
   SpawnPage(sandbox, R"("Counter": {"RectTransform": {"_anchor": "top-right", "_size": 100}},

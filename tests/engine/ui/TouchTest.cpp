@@ -177,20 +177,48 @@ TEST_F(Touches, TogglesAndSlidersFollowTheFinger) {
   EXPECT_EQ(sandbox.Find<Slider>().Value(), 1);
 }
 
-TEST_F(Touches, AFieldEditsWholeCharactersUpToItsLength) {
+TEST_F(Touches, AFieldEditsWholeCharactersThatTheFontHasUpToItsLength) {
   Open(R"("Name": {"extends": "templates/kit/TextField", "TextField": {"_maxLength": 4}})");
   auto& field = sandbox.Find<TextField>();
   std::string submitted;
   field.Submitted.Subscribe(&field, [&](const std::string& text) { submitted = text; });
+  EXPECT_FALSE(sandbox.IsShown("Name/Counter"));
   sandbox.Tap("Name");
-  sandbox.Type("Zoé\b\tëyéx\n");
-  EXPECT_EQ(submitted, "Zoëy");
+  EXPECT_EQ(sandbox.TextOf("Name/Counter"), "0/4");
+  const Color counterColor = sandbox.Find<Text>("Name/Counter").Color();
+  // Letters the font cannot draw are refused, rather than shown as question marks.
+  sandbox.Type("Zo\xF0\x9F\x98\x80\xE6\xBC\xA2\xFFé\b\tëyéx");
   EXPECT_EQ(sandbox.TextOf("Name"), "Zoëy");
+  EXPECT_EQ(sandbox.TextOf("Name/Counter"), "4/4");
+  EXPECT_EQ(sandbox.Find<Text>("Name/Counter").Color(), Color::Parse("brick")) << "the limit is reached";
+  sandbox.Type("\b");
+  EXPECT_EQ(sandbox.Find<Text>("Name/Counter").Color(), counterColor);
+  sandbox.Type("y\n");
+  EXPECT_EQ(submitted, "Zoëy");
   EXPECT_FALSE(sandbox.device.IsTextInputOn());
+  EXPECT_FALSE(sandbox.IsShown("Name/Counter"));
 
   sandbox.Tap("Name");
   field.Owner().SetActive(false);
   EXPECT_FALSE(sandbox.device.IsTextInputOn());
+}
+
+TEST_F(Touches, AFieldsCaretBlinksWhileItHasTheKeyboardAndShowsAtOnceAfterAKey) {
+  Open(R"("Name": "templates/kit/TextField")");
+  const Image& caret = sandbox.Find<Image>("Name/Caret");
+  const auto seen = [&] { return caret.IsEnabled() && caret.Tint() == kWhite; };
+  EXPECT_FALSE(caret.IsEnabled());
+  sandbox.Tap("Name");
+  std::string blinks;
+  for (int tenth = 0; tenth < 20; ++tenth) {
+    sandbox.Run(0.1);
+    blinks += seen() ? '|' : ' ';
+  }
+  EXPECT_THAT(blinks, testing::MatchesRegex("\\|{4,6} {3,5}\\|+ *")) << "on for about 0.6 s of every second";
+  sandbox.Type("a");
+  EXPECT_TRUE(seen());
+  sandbox.Type("\n");
+  EXPECT_FALSE(caret.IsEnabled());
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST_F(SystemPopups, APriceOutOfReachLeadsToTheShopEvenWhileAFlyInShowsMore) {
   EXPECT_EQ(game.Find<Image>("PaidActionPopup/Gems").Color(), Color::Parse("night").value());
   Picture("popup_paid_one");
   game.Tap("PaidActionPopup/Gems");
-  EXPECT_EQ(game.TextOf("ApprovedActionPopup/Title"), "NOT ENOUGH GEMS");
+  EXPECT_EQ(game.TextOf("ApprovedActionPopup/Title"), "Not Enough Gems");
   EXPECT_EQ(game.TextOf("ApprovedActionPopup/Message"),
-            R"(You need 7<sprite name="SpriteSheet_Gem"> more. The shop has them.)");
+            R"(You are missing 7<sprite name="SpriteSheet_Gem">, get some more!)");
   EXPECT_EQ(game.TextOf("ApprovedActionPopup/OK"), "SHOP");
   Picture("popup_approved");
   game.Tap("ApprovedActionPopup/OK");

@@ -111,7 +111,7 @@ TEST_F(GearScreens, LevelsAreBoughtAndRefundedToTheCoin) {
   TapEntry(Ruby(2));
   EXPECT_FALSE(game.IsShown("GearPopup/Downgrade"));
   game.Tap("GearPopup/LevelUp");
-  EXPECT_EQ(game.TextOf("GearPopup/Price"), "60");
+  EXPECT_EQ(game.TextOf("GearPopup/Price"), "150/60");
   EXPECT_EQ(game.TextOf("GearPopup/Attributes"), "34 <color=green>(+28)</color>");
   Picture("gear_popup");
   game.Tap("GearPopup/MaxLevel");

@@ -77,8 +77,7 @@ TEST(HubRewards, EveryRewardGetsARowButOnlyCoinsGemsAndExperienceAreGranted) {
   EXPECT_TRUE(rows.Child(1).GetInChildren<Text>()->IsEnabled());
   EXPECT_FALSE(rows.Child(6).GetInChildren<Text>()->IsEnabled());
   const Image& unknown = *rows.Child(6).Find("Icon")->Get<Image>();
-  EXPECT_TRUE(unknown.IsEnabled()) << "a prize of no known kind still shows a gift";
-  EXPECT_EQ(unknown.Sprite()->Name(), "art/icons/gift");
+  EXPECT_FALSE(unknown.IsEnabled()) << "a prize of no known kind has no icon";
 
   const auto& list = game.Find<RectTransform>("RewardPopup/Rewards");
   for (const auto& [count, height] : {std::pair{0, 212}, {5, 212}, {6, 392}, {40, 480}}) {

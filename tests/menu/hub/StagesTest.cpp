@@ -1,6 +1,7 @@
 #include "HubFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Ui.h"
+#include "menu/core/ScreensReferenceManager.h"
 #include "menu/hub/MilestoneProgressionUI.h"
 #include "menu/hub/Model_StageProgression.h"
 #include "menu/hub/StageList.h"
@@ -40,7 +41,7 @@ TEST(HubStages, ThePickerRestsOnWholeStagesAndSelectsOnlyReachedOnes) {
   game.Tap("Hub/Island");
   game.Run(0.4);
   game.Picture("hub_picker");
-  EXPECT_EQ(game.TextOf("StageScreen/Name"), "Stage 3: " + ListedStages()[2].Title);
+  EXPECT_EQ(game.TextOf("StageScreen/Name"), "03. " + ListedStages()[2].Title);
   game.Tap("StageScreen/Next");
   game.Run(0.5);
   game.Picture("hub_picker_locked");
@@ -48,7 +49,7 @@ TEST(HubStages, ThePickerRestsOnWholeStagesAndSelectsOnlyReachedOnes) {
 
   game.Drag({0.1f, 0.55f}, {0.95f, 0.55f}, 2);
   game.Run(3);
-  const int resting = std::stoi(game.TextOf("StageScreen/Name").substr(std::string_view("Stage ").size())) - 1;
+  const int resting = std::stoi(game.TextOf("StageScreen/Name")) - 1;
   EXPECT_LT(resting, 3);
   EXPECT_NEAR(OffCentre(game, game.Find("StageScreen/Items").Child(resting + 1)), 0, 1);
   game.Tap("StageScreen/Previous");
@@ -77,6 +78,45 @@ TEST(HubStages, OneStageAndOneMilestoneAreCentred) {
   EXPECT_NEAR(OffCentre(game, game.Find("StageScreen/Items").Child(1)), 0, 1);
   game.Tap("StageScreen/Select");
   EXPECT_EQ(GameData::Stage_Selected(), 0);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect Grown(const Rect& rect, float share) {
+  const Vec2 grown = rect.Size() * (1 + share);
+  return {rect.Center().x - grown.x / 2, rect.Center().y - grown.y / 2, grown.x, grown.y};
+}
+
+// On the tallest screen, the widest and the shortest, for every stage.
+TEST(HubStages, MilestoneLabelsTakeTwoLinesAtMostAndKeepClearOfTheBattleButton) {
+  const IVec2 screens[] = {{540, 1260}, {720, 960}, {600, 800}};
+  HubGame game([] { ReachStage(Count(ListedStages())); });
+  auto& hub = *ScreensReferenceManager::GetScreenMainMenu();
+  for (const IVec2 screen : screens) {
+    game.device.SetScreen(screen, screen.y > 1000 ? 48 : 0, screen.y > 1000 ? 24 : 0);
+    for (int stage = 0; stage < Count(ListedStages()); ++stage) {
+      GameData::SetStage_Selected(stage);
+      hub.RefreshStage();
+      game.Step(3);
+      // As large as it pulses, and a little more.
+      const Rect battle = Grown(game.Find<RectTransform>("Hub/Battle").ScreenRect(), 0.06f);
+      std::vector<Rect> labels;
+      for (const GameObject* chest : game.Find("Hub/Milestones/Chests").Children()) {
+        if (!chest->IsActive()) continue;
+        const auto& label = *chest->Find("Label")->Get<Text>();
+        const Rect box = RectTransform::Of(label.Owner()).ScreenRect();
+        const TextLayout& layout = label.LaidOutIn(RectTransform::Of(label.Owner()).LaidOutRect().Size());
+        SCOPED_TRACE(fmt::format("{}x{}, stage {}: {}", screen.x, screen.y, stage + 1, label.Value()));
+        EXPECT_LE(layout.LineCount(), 2);
+        EXPECT_FALSE(layout.Overflows());
+        EXPECT_FALSE(Overlap(box, battle)) << "it touches the battle button";
+        for (const Rect& other : labels) EXPECT_FALSE(Overlap(box, other)) << "it runs into its neighbour";
+        labels.push_back(box);
+      }
+    }
+  }
 }
 
 TEST(HubStages, AReachedMilestonePaysOnceEvenIfItWasAddedLater) {

@@ -13,9 +13,9 @@ TEST(Countdowns, RunToTheNextMidnightMondayOrMonth) {
     DateTime now;
     const char* text;
   } cases[] = {
-      {NextMidnight, {2026, 3, 10, 23, 59, 58}, "00:00:02"},  {NextMonday, {2026, 3, 15, 18}, "06:00:00"},
-      {NextMonday, {2026, 3, 16, 18}, "6d 06:00:00"},         {NextMonth, {2026, 12, 31, 23}, "01:00:00"},
-      {NextMonth, {2026, 3, 1, 0, 0, 0, 10}, "30d 23:59:59"},
+      {NextMidnight, {2026, 3, 10, 23, 59, 58}, "00:00:02"}, {NextMonday, {2026, 3, 15, 18}, "06:00:00"},
+      {NextMonday, {2026, 3, 16, 18}, "06:06:00:00"},        {NextMonth, {2026, 12, 31, 23}, "01:00:00"},
+      {NextMonth, {2026, 3, 1, 0, 0, 0, 10}, "30:23:59:59"},
   };
   for (const auto& c : cases) EXPECT_EQ(CountdownText(c.end(c.now) - c.now), c.text);
 }

@@ -67,6 +67,8 @@ TEST(Roulette, AnInterruptedSpinIsGrantedOnce) {
     game.Tap("RouletteScreen/Paid");
     game.Wait(1);
     interrupt(game);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.IsShown("RewardPopup")) << "the prize is granted where the player sees it";
     expected.gems -= 10;
     expected.exp += 7;
     EXPECT_EQ(Wealth::Stored(), expected);
@@ -85,7 +87,7 @@ TEST(Roulette, APriceOutOfReachIsRefusedOrLeadsToTheGems) {
     if (!sellsGems) game.Picture("wheel_out_of_reach");
     ASSERT_EQ(game.IsShown("ApprovedActionPopup"), sellsGems);
     if (!sellsGems) continue;
-    EXPECT_TRUE(game.TextOf("ApprovedActionPopup/Message").starts_with("You need 6<"));
+    EXPECT_TRUE(game.TextOf("ApprovedActionPopup/Message").starts_with("You are missing 6<"));
     game.Tap("ApprovedActionPopup/OK");
     EXPECT_TRUE(game.IsShown("CoinShop/GemsPage"));
   }

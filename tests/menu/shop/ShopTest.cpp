@@ -20,7 +20,8 @@ TEST(CoinShop, APackIsPaidForOnlyWhenConfirmedAndStillInReach) {
   EXPECT_FALSE(game.IsShown("PaidActionPopup") || game.IsShown("ApprovedActionPopup"));
 
   game.Open("CoinShop/Pack3/Buy");
-  EXPECT_EQ(game.TextOf("PaidActionPopup/Message"), "Buy 12K coins?");
+  EXPECT_EQ(game.TextOf("PaidActionPopup/Header/Title"), "Buy Coins");
+  EXPECT_EQ(game.TextOf("PaidActionPopup/Message"), "Are you sure you want to buy 12K Coins?");
   game.Picture("coin_shop_confirmation");
   GameData::Currency_Gems()->SetValue(119);
   game.Tap("PaidActionPopup/Gems");
@@ -40,7 +41,7 @@ TEST(CoinShop, WhereGemsAreSoldTheStripGlidesAndSnapsToTheirPage) {
   ScrollView& strip = game.Find<ScrollView>("CoinShop/Pages");
   game.Open("StatusBar/Coins");
   game.Open("CoinShop/Pack5/Buy");
-  EXPECT_TRUE(game.TextOf("ApprovedActionPopup/Message").starts_with("You need 390<"));
+  EXPECT_TRUE(game.TextOf("ApprovedActionPopup/Message").starts_with("You are missing 390<"));
   game.Open("ApprovedActionPopup/OK");
   EXPECT_NEAR(strip.NormalizedPosition(), 1, 0.001);
 
@@ -62,7 +63,7 @@ TEST(FreeCoins, TwoFinishedVideosADayPayAndANewDayShowsItsOwnCount) {
   game.Picture("shop_fresh");
   game.Tap("ShopScreen/Watch");
   game.SkipVideo();
-  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "2 of 2 left today");
+  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "Limited Daily 2/2");
   for (int video = 0; video < 2; ++video) {
     game.Tap("ShopScreen/Watch");
     game.WatchVideo();
@@ -71,13 +72,13 @@ TEST(FreeCoins, TwoFinishedVideosADayPayAndANewDayShowsItsOwnCount) {
   game.Tap("ShopScreen/Watch");
   EXPECT_FALSE(game.IsVideoShowing());
   EXPECT_EQ(Coins(), 2 * amount);
-  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "More tomorrow");
+  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "Limited Daily 0/2");
   game.Picture("shop_used_up");
 
   game.Tap("TabBar/Play");
   game.Skip(12);
   game.Tap("TabBar/Shop");
-  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "2 of 2 left today");
+  EXPECT_EQ(game.TextOf("ShopScreen/Limit"), "Limited Daily 2/2");
 }
 
 TEST(FreeCoins, TheAmountRoundsToEvenAndIsAtLeastOne) {

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/Text.h"
 #include "foundation/app/FadeUI.h"
 #include "foundation/app/LevelLoader.h"
 #include "foundation/helpers/DateHelpers.h"
@@ -44,6 +45,21 @@ TEST(StartUp, AFirstSessionGoesByTitleTermsAndLoadingBar) {
   EXPECT_TRUE(HasArrived(game));
   EXPECT_FALSE(game.IsShown("LoadingScreen"));
   EXPECT_EQ(game.Analytics("game_interactable").size(), 1u);
+}
+
+TEST(StartUp, TheTitlesInvitationFadesOutFullyAndBackInEachSecond) {
+  Game game;
+  game.WaitForFade();
+  const Text& hint = game.Find<Text>("TitleScreen/Hint");
+  float faintest = 1;
+  float brightest = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    game.Step();
+    faintest = std::min(faintest, hint.Color().a);
+    brightest = std::max(brightest, hint.Color().a);
+  }
+  EXPECT_LT(faintest, 0.02f);
+  EXPECT_GT(brightest, 0.98f);
 }
 
 TEST(StartUp, TheTermsAreAskedForUntilTheyAreAccepted) {

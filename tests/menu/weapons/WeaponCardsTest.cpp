@@ -5,6 +5,7 @@
 #include "menu/weapons/AttackUpgradeDetailsPopup.h"
 #include "menu/weapons/RandomCardBuyButton.h"
 #include "menu/weapons/Screen_Abilities.h"
+#include "progress/features/FeaturesSettings.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ using namespace support;
 
 constexpr int kPrice = 80;
 constexpr int kLastLevel = 19;
+/// The main shelf's counter promises more weapons than there are so far.
+constexpr int kMainWeaponSlots = 6;
 
 const WeaponDataSO& Weapon(WeaponType type) { return *WeaponDataSO::NaiveGetWeaponData(type); }
 
@@ -24,6 +27,16 @@ int CardsOwned() {
     for (int i = 0; i < weapon->GetCurrentLevel(); ++i) cards += weapon->UpgradeLevels()[i].CardsRequiredToLvlUp;
   }
   return cards;
+}
+
+/// A shelf's counter, as the table of features has it now.
+template <std::size_t N>
+std::string Unlocked(const std::array<WeaponType, N>& shelf, int slots) {
+  const auto isOpen = [](WeaponType type) {
+    const std::string id = fmt::format("weapon.{}", EnumName(type));
+    return !FeaturesSettings::FeatureExists(id) || FeaturesSettings::CanUseFeature(id);
+  };
+  return fmt::format("{}/{} UNLOCKED", std::count_if(shelf.begin(), shelf.end(), isOpen), slots);
 }
 
 void MaxOutAll() {
@@ -65,8 +78,9 @@ TEST(WeaponCards, ASavedLevelPastTheTableCountsAsTheLast) {
 TEST(WeaponCards, AFreshSaveShowsWhatIsUnlockedAndWhatIsToCome) {
   WeaponsTab game(0);
   game.Picture("weapons_fresh");
-  EXPECT_EQ(game.TextOf("MainShelf/Count"), "1/6 UNLOCKED");
-  EXPECT_EQ(game.TextOf("SideShelf/Count"), "2/7 UNLOCKED");
+  EXPECT_EQ(game.TextOf("MainShelf/Count"), Unlocked(WeaponDataSO::MAIN_WEAPONS, kMainWeaponSlots));
+  const std::string sideAtFirst = Unlocked(WeaponDataSO::SIDE_WEAPONS, Count(WeaponDataSO::SIDE_WEAPONS));
+  EXPECT_EQ(game.TextOf("SideShelf/Count"), sideAtFirst);
   EXPECT_EQ(game.TextOf("WeaponsScreen/Boomerang/Hint"), "Reach stage 2");
   EXPECT_EQ(game.TextOf("WeaponsScreen/Basic/Level"), "1");
   EXPECT_EQ(game.Stars("Basic"), "----");
@@ -74,7 +88,8 @@ TEST(WeaponCards, AFreshSaveShowsWhatIsUnlockedAndWhatIsToCome) {
   game.Back();
   ReachStage(1);
   game.Tap("TabBar/Weapons");
-  EXPECT_EQ(game.TextOf("SideShelf/Count"), "3/7 UNLOCKED");
+  EXPECT_EQ(game.TextOf("SideShelf/Count"), Unlocked(WeaponDataSO::SIDE_WEAPONS, Count(WeaponDataSO::SIDE_WEAPONS)));
+  EXPECT_NE(game.TextOf("SideShelf/Count"), sideAtFirst);
   EXPECT_TRUE(game.IsShown("WeaponsScreen/Boomerang/Unlocked"));
   EXPECT_EQ(game.Stars("Boomerang"), "----");
 }

@@ -81,6 +81,28 @@ TEST_F(Features, DailyQuestSetsTakeTurnsInTheOrderOfTheirDays) {
   EXPECT_EQ(Quests_Daily::Get(Count(Quests_Daily::GetAll()) + 1)->Name(), "A");
 }
 
+TEST(FeatureTable, GatesThatLeadBackToThemselvesAreLockedAndToldOnce) {
+  support::Sandbox sandbox;
+  sandbox.device.SetAsset("data/FeaturesSettings.json", R"({"type": "FeaturesSettings", "Settings": [
+      {"Id": "hero.square", "GateType": "Hero", "HeroId": "hero.square"},
+      {"Id": "hero.triangle", "GateType": "Hero", "HeroId": "wave"},
+      {"Id": "wave", "GateType": "Hero", "HeroId": "hero.triangle"},
+      {"Id": "bonus", "GateType": "Hero", "HeroId": "hero.diamond"}]})");
+  sandbox.Restart();
+  {
+    const support::ExpectedLog log("The gate of feature 'hero.square' leads back to itself through its heroes");
+    EXPECT_FALSE(FeaturesSettings::CanUseFeature("hero.square"));
+  }
+  const support::ExpectedLog log("leads back to itself");
+  for (int query = 0; query < 2; ++query) {
+    EXPECT_FALSE(FeaturesSettings::IsFeatureJustUnlocked("hero.square"));
+    EXPECT_FALSE(FeaturesSettings::CanUseFeature("wave"));
+    EXPECT_FALSE(Hero::GetPlayerCharacterData(PlayerCharacterType::Triangle)->IsUnlocked());
+  }
+  EXPECT_EQ(log.Count(), 2) << "once for each gate at which a walk came back";
+  EXPECT_TRUE(FeaturesSettings::CanUseFeature("bonus"));
+}
+
 TEST(FeatureTable, EverythingOpensWithinTheCampaignAndNoAnnouncementIsHidden) {
   const support::Sandbox sandbox;
   for (const auto& feature : FeaturesSettings::GetFile()->Settings) {

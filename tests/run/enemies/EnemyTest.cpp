@@ -3,10 +3,12 @@
 #include "engine/physics/Collider.h"
 #include "run/core/GameClock.h"
 #include "run/effects/StackItem.h"
+#include "run/enemies/StackControllers.h"
 #include "run/enemies/behaviours/DamageToPlayer.h"
 #include "run/enemies/behaviours/EnvironmentalProjectile.h"
 #include "run/enemies/behaviours/PickableDrops.h"
 #include "run/enemies/health/EnemyNonStackHealth.h"
+#include "run/enemies/health/InfiniteHealth.h"
 
 namespace {
 
@@ -29,6 +31,21 @@ TEST(Enemy, AStackShedsAChipForEachWholeChipOfHealthLost) {
   }
 }
 
+TEST(Enemy, AnEmptyColumnHasNoChipToShed) {
+  Field game;
+  auto& column = *game.Lone(Basic, 2).Owner().GetInChildren<PooledStackController>();
+  int shed = 0;
+  column.StackDecreased.Subscribe(&column, [&] { ++shed; });
+  column.Init(0, kWhite);
+  column.DecreaseStack();
+  EXPECT_EQ(shed, 0);
+  column.Init(3, kWhite);
+  column.UpdateStackAmount(1);
+  game.Run(0.5);
+  EXPECT_EQ(shed, 2);
+  EXPECT_EQ(column.GetStackAmount(), 1);
+}
+
 TEST(Enemy, DiesOnceAndComesBackFromThePoolAsNew) {
   Field game;
   EnemyStackHealth& enemy = *Field::Stacks(game.Form("Pair", Field::Many(2)))[0];
@@ -45,6 +62,29 @@ TEST(Enemy, DiesOnceAndComesBackFromThePoolAsNew) {
   EXPECT_TRUE(enemy.IsDamageable() && enemy.Owner().Get<Collider>()->IsActiveAndEnabled());
   EXPECT_EQ(enemy.CurrentHealth(), 60);
   EXPECT_EQ(Chips(enemy), 6);
+}
+
+TEST(Enemy, AHitBelowZeroTakesNothingAndGivesNothingBack) {
+  Field game;
+  EnemyStackHealth& stack = game.Lone(Basic, 10);
+  stack.TakeDamage(-930);
+  auto& plain = *game.Spawn(R"({"EnemyNonStackHealth": {}})").Get<EnemyNonStackHealth>();
+  plain.Init(5, 0, nullptr, kWhite);
+  plain.TakeDamage(-1);
+  for (const EnemyBaseHealth* enemy : {static_cast<EnemyBaseHealth*>(&stack), static_cast<EnemyBaseHealth*>(&plain)}) {
+    EXPECT_EQ(enemy->CurrentHealth(), enemy->MaxHealth());
+    EXPECT_TRUE(enemy->IsDamageable());
+  }
+  game.Run(0.3);
+  EXPECT_EQ(Label(stack), "100");
+
+  auto& bar = *game.Spawn(R"({"InfiniteHealth": {}})").Get<InfiniteHealth>();
+  bar.SetMaxHealth(10);
+  int fills = 0;
+  bar.Filled.Subscribe(&bar, [&] { ++fills; });
+  bar.TakeDamage(-50);
+  bar.TakeDamage(10);
+  EXPECT_EQ(fills, 1) << "a hit below zero put off the next fill";
 }
 
 TEST(Enemy, APlainEnemyIsAliveInEachLifeAndOutlivesTheRemovalOfTheLast) {

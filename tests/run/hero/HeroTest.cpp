@@ -4,6 +4,7 @@
 #include "run/core/Player.h"
 #include "run/core/RunState.h"
 #include "run/core/Weapon.h"
+#include "run/hero/PlayerWeaponsInstanceCreator.h"
 #include "support/Bot.h"
 #include "support/Run.h"
 
@@ -45,6 +46,15 @@ TEST(Hero, MayStartUnarmedAndChooseAWeapon) {
   support::Bot(run).PlayUntil(
       "the first card", [&] { return run.CountOf(UpgradeAdded) == 1; }, 10);
   EXPECT_TRUE(weapons.IsReachedMaxWeapons());
+}
+
+TEST(Hero, RefusesASecondWeaponOfAKindItCarries) {
+  const support::ExpectedLog log("The hero already carries Bomb");
+  support::Run run({.sections = "{}", .content = {{"templates/heroes/Square", R"({"extends": "templates/heroes/Circle",
+      "PlayerWeaponsInstanceCreator": {"_initialWeapons": ["Bomb", "Bomb", "BombSuper"]}})"}}});
+  const IPlayerWeaponsManager& weapons = run.Service<IPlayerWeaponsManager>();
+  EXPECT_EQ(weapons.GetAllWeapons().size(), 2);
+  EXPECT_EQ(run.Find<PlayerWeaponsInstanceCreator>().Owner().GetAllInChildren<Weapon>().size(), 2);
 }
 
 TEST(Hero, FollowsTheFingerEquallyFarOnEveryScreenAndStaysOnTheRoad) {

@@ -6,10 +6,13 @@
 #include "run/core/Weapon.h"
 #include "run/screens/CardRewardDisplay.h"
 #include "run/screens/GameEndScreen.h"
+#include "support/Cards.h"
 #include "support/Run.h"
 
 namespace run {
 namespace {
+
+using support::CardsEver;
 
 using Amounts = std::array<int, 3>;
 
@@ -19,15 +22,6 @@ Amounts Balances() {
 }
 
 const WeaponDataSO& Weapon(WeaponType type) { return *WeaponDataSO::NaiveGetWeaponData(type); }
-
-/// Those in hand and those spent on levels.
-int CardsEver(WeaponType type) {
-  int cards = Weapon(type).GetCurrentCardsAmount();
-  for (int level = 0; level < Weapon(type).GetCurrentLevel(); ++level) {
-    cards += Weapon(type).UpgradeLevels()[level].CardsRequiredToLvlUp;
-  }
-  return cards;
-}
 
 /// A run with nothing in the bank that, once won, has earned 120 coins, 3 gems, 5 shards and 7 rocket cards.
 struct Ending : support::Run {
@@ -74,6 +68,27 @@ TEST(EndScreen, AWinIsCreditedReportedAndThereAfterARestart) {
   EXPECT_EQ(GameData::Stage_Current(), 1);
   EXPECT_EQ(GameData::GetStageAttempts(0), 1);
   EXPECT_EQ(GameData::GetStageAttempts(1), 0);
+}
+
+// The game closed halfway through the cards: those shown must not be paid again, nor the rest and the coins lost.
+TEST(EndScreen, AGameThatStopsOnItCreditsTheRunOnceAtTheNextStart) {
+  Ending run(0);
+  run.Win();
+  const auto gained = run.Gains().GetGainedCards();
+  ASSERT_GE(gained.Count(), 2);
+  run.Until("the first cards", [&] { return CardsEver(gained.begin()->first) > 0; });
+  ASSERT_EQ(CardsEver(std::prev(gained.end())->first), 0) << "the last are still to come";
+
+  for (int restart = 0; restart < 2; ++restart) {
+    run.Restart();
+    run.Until("the menu", [] { return Scenes::Find(kMenuScene) != nullptr; });
+    EXPECT_EQ(Balances(), Amounts({120, 3, 5}));
+    for (const auto& [type, cards] : gained) EXPECT_EQ(CardsEver(type), cards) << EnumName(type);
+    EXPECT_EQ(GameData::GetAchievementsQuestValues().GetOr("CoinsEarned"), 120);
+    EXPECT_EQ(GameData::Stage_Current(), 1);
+    EXPECT_EQ(GameData::GetStageAttempts(0), 1);
+    EXPECT_EQ(GameData::Stage_Pending(), (GameData::PendingStageCompletedData{true, true, true, 0}));
+  }
 }
 
 TEST(EndScreen, AFingerOnItNeitherChargesNorFiresTheSuperWeaponBehind) {

@@ -125,14 +125,21 @@ TEST(UpgradeChoice, WithNothingLeftToOfferTheLevelIsConfirmedAndPlayGoesOn) {
   run.LevelUp();
   run.Tap("Card1");
   run.UntilClosed();
+  run.Run(1.2);
 
   Object listener;
   bool isConfirmed = false;
+  int screenEvents = 0;
   run.Service<IExperienceManager>().LevelUpApplied().Subscribe(&listener, [&] { isConfirmed = true; });
+  auto& screen = run.Find<RandomUpgradesScreen>();
+  screen.ScreenOpened.Subscribe(&listener, [&] { ++screenEvents; });
+  screen.ScreenClosed.Subscribe(&listener, [&] { ++screenEvents; });
   run.Service<IExperienceManager>().ForceLevelUp();
   run.Until("the level's confirmation", [&] { return isConfirmed; });
   EXPECT_FALSE(run.IsOpen());
   EXPECT_FALSE(GameClock::IsPaused());
+  EXPECT_EQ(screenEvents, 0) << "no screen was seen, so none opened or closed";
+  EXPECT_FALSE(screen.IsOpenOrJustClosed()) << "a lifted finger is held back for a screen nobody saw";
   run.Back();
   EXPECT_TRUE(run.IsShown("PauseScreen"));
 }

@@ -5,6 +5,7 @@ import {Files} from './files.js';
 import {Keyboard} from './keyboard.js';
 import {Loop} from './loop.js';
 import {network} from './network.js';
+import {keepForOffline, openNewBuild} from './offline.js';
 import {Screen} from './screen.js';
 import {Speaker} from './speaker.js';
 import {waitForOtherTabs} from './tabs.js';
@@ -29,6 +30,9 @@ export async function start(cover, sizes) {
   } catch (failure) {
     return cover.showFailedDownload(failure);
   }
+  // Once the page has its files, so that the worker finds them in the browser's cache and not on the network.
+  keepForOffline();
+  if (await openNewBuild()) return;
   await waitForOtherTabs((playHere) => cover.show('Treadfire is open in another tab.', 'Play here', playHere));
   play(program, assets, screen, cover);
 }

@@ -70,7 +70,7 @@ class EnemyBaseHealth : public Component, public IDamageable {
   bool _isDead = false;
 
  private:
-  int EffectiveDamage(int damage) const { return _isHealthMaxHits ? 1 : damage; }
+  int EffectiveDamage(int damage) const { return _isHealthMaxHits ? 1 : HitDamage(damage); }
 
   std::string _uniqueId;
   JobHandle _removal;

@@ -32,7 +32,9 @@ void EnemyBossHealth::OnStart() {
   _eventManager->RaiseEvent(GameEventType::BossSpawned);
 }
 
-void EnemyBossHealth::TakeDamage(int damage) { _isDead ? OnDamageTaken(damage) : EnemyBaseHealth::TakeDamage(damage); }
+void EnemyBossHealth::TakeDamage(int damage) {
+  _isDead ? OnDamageTaken(HitDamage(damage)) : EnemyBaseHealth::TakeDamage(damage);
+}
 
 void EnemyBossHealth::OnDamageTaken(int damage) {
   EnemyBaseHealth::OnDamageTaken(damage);

@@ -17,7 +17,7 @@ void InfiniteHealth::OnEnable() {
 }
 
 void InfiniteHealth::TakeDamage(int damage) {
-  _currentHealth -= damage;
+  _currentHealth -= HitDamage(damage);
   Increased();
   if (_currentHealth <= 0) {
     ResetHealth();
@@ -41,7 +41,7 @@ void BossPostColliderHealth::OnCreate() { Owner().HomeScene()->Services().Bind<I
 
 void BossPostColliderHealth::TakeDamage(int damage) {
   InfiniteHealth::TakeDamage(damage);
-  _damageTaken(damage);
+  _damageTaken(HitDamage(damage));
 }
 
 }  // namespace run

@@ -18,7 +18,7 @@ void PinataHealth::OnEnable() {
 void PinataHealth::TakeDamage(int damage) {
   if (!_sectionTimer->IsRunning()) return;
   EnemyBaseHealth::TakeDamage(damage);
-  _damageTaken(damage);
+  _damageTaken(HitDamage(damage));
 }
 
 void PinataHealth::Disable() {
