@@ -11,8 +11,9 @@ struct BootOptions {
   std::optional<int> previewStage{};
 };
 
-/// Starts the game on a fresh runtime: its first frame loads the manager scene, which brings up the rest. Throws if
-/// the stage to preview does not exist.
+/// Starts the game on a fresh runtime: its first frame loads the manager scene, which brings up the rest. Throws, with
+/// one message for the player, if a table that the game cannot go without is faulty or the stage to preview does not
+/// exist.
 void Boot(const BootOptions& options = {});
 
 }  // namespace app

@@ -60,21 +60,38 @@ class MutilatedSave : public testing::Test {
 
   /// A stored dictionary keeps every entry it had; reading a missing one may add it at 0, which costs nothing.
   static void ExpectEntriesKept(const std::string& now, const std::string& before, const std::string& key) {
-    const std::optional<Json> entries = Entries(before);
-    if (!entries) {
-      EXPECT_EQ(now, before) << key;
-      return;
+    EXPECT_TRUE(EntriesKept(now, before)) << key << ": " << now << "\nwas: " << before;
+  }
+
+  static bool ReadsAsJson(const std::string& text) {
+    try {
+      Json::Parse(text);
+      return true;
+    } catch (const JsonError&) {
+      return false;
     }
+  }
+
+  static bool EntriesKept(const std::string& now, const std::string& before) {
+    const std::optional<Json> entries = Entries(before);
+    if (!entries) return now == before;
     const std::optional<Json> kept = Entries(now);
-    ASSERT_TRUE(kept) << key << ": " << now;
+    if (!kept) return false;
     std::vector<std::string> keptEntries;
     for (const Json& entry : kept->Items()) keptEntries.push_back(entry.Dump());
-    for (const Json& entry : entries->Items()) EXPECT_TRUE(Contains(keptEntries, entry.Dump())) << key << ": " << now;
+    for (const Json& entry : entries->Items()) {
+      if (!Contains(keptEntries, entry.Dump())) return false;
+    }
+    return true;
   }
 
   static constexpr std::array<std::string_view, 6> kLasting = {"Game::Stage::Current",   "Game::Stage::Attempts",
                                                                "Game::Player::Name",     "Game::Abilities::Levels",
                                                                "Game::SkillTree::Index", "Game::MonthlyRewards::Day"};
+  /// Records that merely reaching the hub never takes anything from.
+  static constexpr std::array<std::string_view, 6> kUnchangedRecords = {
+      "Currencies",        "Game::Abilities::Levels", "Game::Abilities::Progression", "Game::Stage::Attempts",
+      "Game::Stage::Data", "Game::Stage::Pending"};
   const SavedValues _sound = VeteranSave();
 };
 
@@ -123,6 +140,52 @@ TEST_F(MutilatedSave, DamagedBytesCostOnlyTheirOwnLines) {
     // A last good copy that still reads whole takes over whole, whatever has become of its lines.
     const std::string &save = files[SaveFiles::kSave], &lastGood = files[SaveFiles::kLastGood];
     ExpectKept(!ReadsWhole(save) && ReadsWhole(lastGood) ? lastGood : save);
+  });
+}
+
+TEST_F(MutilatedSave, AWrongCharacterInsideARecordCostsNothingThatTheLastGoodCopyHolds) {
+  // Once the hub has paid what the veteran was owed, coming back to it changes none of these records.
+  const SavedValues settled = [&] {
+    support::Game game = Launch({{SaveFiles::kSave, WriteSaveText(_sound)}}, 1);
+    ReturnToHub(game);
+    game.Restart();
+    return ReadSaveText(game.device.storage.files.at(SaveFiles::kSave), "");
+  }();
+  std::vector<std::string> records;
+  for (const auto& [key, value] : settled) {
+    const std::string_view name = std::string_view(key).substr(0, key.find('|'));
+    const auto* text = std::get_if<std::string>(&value);
+    if (text && text->starts_with('{') && Contains(kUnchangedRecords, name)) records.push_back(key);
+  }
+  ASSERT_EQ(Count(records), Count(kUnchangedRecords));
+
+  ForSeeds(Effort(6, 3000), [&](std::uint64_t seed) {
+    Random random(seed);
+    const std::string& key = records[random.Range(0, Count(records))];
+    const std::string& sound = std::get<std::string>(settled.at(key));
+    std::string damaged = sound;
+    damaged[random.Range(0, Count(damaged))] = static_cast<char>(random.Range(' ', '~' + 1));
+    SavedValues values = settled;
+    values[key] = damaged;
+    SCOPED_TRACE(key + " = " + damaged);
+
+    support::Game game =
+        Launch({{SaveFiles::kSave, WriteSaveText(values)}, {SaveFiles::kLastGood, WriteSaveText(settled)}}, seed);
+    ReturnToHub(game);
+    game.Step(30, 0.1);
+    ExpectKept(WriteSaveText(values));
+    // Text that still reads as a record may be taken at its word; anything else is the last good copy's.
+    const std::string now = Preferences::GetString(key);
+    if (ReadsAsJson(damaged) && EntriesKept(now, damaged)) return;
+    ExpectEntriesKept(now, sound, key);
+    const Files& files = game.device.storage.files;
+    ASSERT_TRUE(files.contains(SaveFiles::kLastGood));
+    const SavedValues lastGood = ReadSaveText(files.at(SaveFiles::kLastGood), SaveFiles::kLastGood);
+    ExpectEntriesKept(std::get<std::string>(lastGood.at(key)), sound, key);
+    // What was refused can still be rescued from the save.
+    const SavedValues saved = ReadSaveText(files.at(SaveFiles::kSave), "");
+    EXPECT_TRUE(std::any_of(saved.begin(), saved.end(),
+                            [&](const auto& entry) { return entry.second == SavedValue(damaged); }));
   });
 }
 

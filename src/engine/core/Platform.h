@@ -84,6 +84,8 @@ class Platform {
   virtual void PlayHaptic(const Haptic& haptic) = 0;
 
   virtual Storage& UserStorage() = 0;
+  /// Whether the platform tells the player itself when the save cannot be written.
+  virtual bool SaysWhenUnsaved() { return false; }
   virtual Network& Connection() = 0;
   /// Hands a web or mail address to the player's browser or mail program.
   virtual void OpenAddress(const std::string& url) = 0;

@@ -45,10 +45,26 @@ const DataAsset& AssetBuilder::Build(const Json& description, std::string name, 
 
 const DataAsset* AssetBuilder::FromFile(std::string_view path) {
   const Json* file = ContentFiles::Find(path);
-  if (!file || (!file->Find("type") && !file->Find("extends"))) return nullptr;
+  if (!file || (!file->Find("type") && !file->Find("extends")) || _failed.contains(path)) return nullptr;
   const DataAsset* asset = nullptr;
+  const std::string_view outer = std::exchange(_building, path);
   Loader::Checked([&] { asset = &Build(*file, std::string(path.substr(path.rfind('/') + 1)), nullptr); });
+  _building = outer;
+  if (!asset) _failed.emplace(path);
   return asset;
+}
+
+const DataAsset* AssetBuilder::Require(std::string_view path) {
+  const bool wasRequired = std::exchange(_isRequired, true);
+  const DataAsset* asset = FromFile(path);
+  _isRequired = wasRequired;
+  if (const auto fault = _faults.find(path); fault != _faults.end()) throw std::runtime_error(fault->second);
+  return asset;
+}
+
+void AssetBuilder::Report(const JsonError& fault) {
+  if (!_building.empty()) _faults.try_emplace(std::string(_building), fault.what());
+  if (!_isRequired) Log::Error("{}", fault.what());
 }
 
 const DataAsset& AssetBuilder::InPlace(const Json& description, const TypeInfo* usual) {
@@ -67,6 +83,11 @@ GameObject* AssetBuilder::TemplateFromFile(std::string_view path) {
 }
 
 const DataAsset* Assets::FindData(std::string_view path) { return Runtime::Slot<AssetBuilder>().FromFile(path); }
+const DataAsset* Assets::RequireData(std::string_view path) { return Runtime::Slot<AssetBuilder>().Require(path); }
+
+void Assets::FailRequired(std::string_view path, const std::type_info& type) {
+  throw std::runtime_error(fmt::format("{}.json is missing, or holds no {}", path, ReadableTypeName(type.name())));
+}
 
 std::vector<const DataAsset*> Assets::FindAllData(std::string_view folder) {
   std::vector<const DataAsset*> assets;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -27,10 +28,19 @@ class DataAsset : public Object {
 /// Data assets and templates by their path in `content/`, without ending. Each is loaded once.
 class Assets {
  public:
-  /// Null if there is no such file or it holds another type.
+  /// Null if there is no such file or it holds another type. A fault in the file is logged once, and the asset holds
+  /// what could be read of it.
   template <class T>
   static const T* Find(std::string_view path) {
     return dynamic_cast<const T*>(FindData(path));
+  }
+  /// For a table that the game cannot do without: the asset if it loads whole, or else a `std::runtime_error` that
+  /// says why, in place of the logged fault.
+  template <class T>
+  static const T& Require(std::string_view path) {
+    const T* asset = dynamic_cast<const T*>(RequireData(path));
+    if (!asset) FailRequired(path, typeid(T));
+    return *asset;
   }
   /// Every `T` under a folder, in the order of their paths.
   template <class T>
@@ -46,6 +56,8 @@ class Assets {
 
  private:
   static const DataAsset* FindData(std::string_view path);
+  static const DataAsset* RequireData(std::string_view path);
+  [[noreturn]] static void FailRequired(std::string_view path, const std::type_info& type);
   static std::vector<const DataAsset*> FindAllData(std::string_view folder);
 };
 

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+void Loader::Report(const JsonError& error) { Runtime::Slot<AssetBuilder>().Report(error); }
+
 void Loader::Fill(Object& object, const TypeInfo& type, const Json& fields,
                   std::initializer_list<std::string_view> ignored) const {
   for (const Json& member : fields.Members()) {

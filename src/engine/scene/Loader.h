@@ -29,14 +29,16 @@ class Loader {
   void Fill(Object& object, const TypeInfo& type, const Json& fields,
             std::initializer_list<std::string_view> ignored) const;
 
+  /// Runs `action`; a fault in the content ends it and is reported.
   template <class Action>
   static void Checked(Action&& action) {
     try {
       action();
     } catch (const JsonError& error) {
-      Log::Error("{}", error.what());
+      Report(error);
     }
   }
+  static void Report(const JsonError& error);
 
   void Read(const Json& json, bool& value) const;
   void Read(const Json& json, int& value) const;

@@ -1,5 +1,7 @@
 #include "engine/store/Preferences.h"
 
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Runtime.h"
@@ -18,10 +20,16 @@ constexpr double kReportInterval = 60;
 class Store final : public System {
  public:
   Signal<> Erased;
+  Signal<const std::string&> Unsaved;
 
   Store() {
     auto loaded = _files.Load();
     _values = std::move(loaded.values);
+    _lastGood = std::move(loaded.lastGood);
+    _isGood = loaded.isWhole;
+    for (const auto& [key, value] : _values) {
+      if (const SavedValue* good = FindLastGood(key); good && *good != value) _unread.insert(key);
+    }
     if (loaded.needsWriting) SaveWithin(0);
   }
 
@@ -37,18 +45,35 @@ class Store final : public System {
     return entry != _values.end() ? &entry->second : nullptr;
   }
 
+  /// As the game reads it, which vouches for the value.
+  const SavedValue* Read(std::string_view key) {
+    if (!_unread.empty()) Vouch(key);
+    return Find(key);
+  }
+
+  const SavedValue* FindLastGood(std::string_view key) const {
+    const auto entry = _lastGood.find(key);
+    return entry != _lastGood.end() ? &entry->second : nullptr;
+  }
+
+  void KeepLastGood() { _isGood = false; }
+
   void Set(std::string_view key, SavedValue value) {
+    Vouch(key);
     if (const SavedValue* old = Find(key); old && *old == value) return;
     _values.insert_or_assign(std::string(key), std::move(value));
     SaveWithin(kSaveDelay);
   }
 
   void Delete(std::string_view key) {
+    Vouch(key);
     if (_values.erase(std::string(key))) SaveWithin(kSaveDelay);
   }
 
   void Clear() {
     _values.clear();
+    _lastGood.clear();
+    _unread.clear();
     SaveWithin(kSaveDelay);
     Erased();
   }
@@ -61,7 +86,7 @@ class Store final : public System {
     if (const auto failure = _files.TakeFailure()) Retry(*failure);
     if (!_due || Now() < *_due) return;
     _due.reset();
-    _files.Write(_values);
+    _files.Write(_values, _isGood ? &LastGood() : nullptr);
   }
 
   void OnSuspend() override {
@@ -77,15 +102,36 @@ class Store final : public System {
     if (!_due || Now() + seconds < *_due) _due = Now() + seconds;
   }
 
+  void Vouch(std::string_view key) {
+    if (const auto unread = _unread.find(key); unread != _unread.end()) _unread.erase(unread);
+  }
+
+  /// What the game has read or written this run; for a value that it has not yet, what the last good copy holds,
+  /// since damage to it may not have come to light yet.
+  const SavedValues& LastGood() {
+    if (_unread.empty()) return _values;
+    _vouched = _values;
+    for (const std::string& key : _unread) _vouched.insert_or_assign(key, *FindLastGood(key));
+    return _vouched;
+  }
+
   void Retry(const std::string& failure) {
     SaveWithin(kRetryDelay);
     if (_reportedAt && Now() - *_reportedAt < kReportInterval) return;
     _reportedAt = Now();
     Log::Warning("the save could not be written and will be tried again: {}", failure);
+    if (!Runtime::Host().SaysWhenUnsaved()) Unsaved(failure);
   }
 
   SaveFiles _files{Runtime::Host().UserStorage()};
   SavedValues _values;
+  /// What the last good copy held at launch, from which a damaged value can be taken back.
+  SavedValues _lastGood;
+  /// Whether these values may become the last good copy.
+  bool _isGood = true;
+  /// The values that differ from the last good copy and that the game has neither read nor written this run.
+  std::set<std::string, std::less<>> _unread;
+  SavedValues _vouched;
   std::optional<double> _due;
   std::optional<double> _reportedAt;
 };
@@ -94,7 +140,7 @@ Store& TheStore() { return Runtime::Slot<Store>(); }
 
 template <class T, class Fallback>
 T Get(std::string_view key, Fallback fallback) {
-  const T* value = std::get_if<T>(TheStore().Find(key));
+  const T* value = std::get_if<T>(TheStore().Read(key));
   return value ? *value : T(fallback);
 }
 
@@ -110,10 +156,17 @@ void Preferences::SetInt(std::string_view key, int value) { TheStore().Set(key, 
 void Preferences::SetFloat(std::string_view key, float value) { TheStore().Set(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) { TheStore().Set(key, std::string(value)); }
 
+std::optional<std::string> Preferences::GetLastGoodString(std::string_view key) {
+  const auto* text = std::get_if<std::string>(TheStore().FindLastGood(key));
+  return text ? std::optional(*text) : std::nullopt;
+}
+void Preferences::KeepLastGood() { TheStore().KeepLastGood(); }
+
 bool Preferences::HasKey(std::string_view key) { return TheStore().Find(key) != nullptr; }
 void Preferences::DeleteKey(std::string_view key) { TheStore().Delete(key); }
 void Preferences::DeleteAll() { TheStore().Clear(); }
 Signal<>& Preferences::Erased() { return TheStore().Erased; }
+Signal<const std::string&>& Preferences::Unsaved() { return TheStore().Unsaved; }
 void Preferences::Save() { TheStore().Hurry(); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,16 @@ class Preferences {
   static void DeleteAll();
   /// Raised by `DeleteAll`, for whoever keeps a copy of stored values.
   static Signal<>& Erased();
+  /// Raised with the reason when the save cannot be written, at the first failure and then about once a minute while
+  /// it lasts, for the player to be told; the game goes on and keeps trying. Not raised where the platform tells the
+  /// player itself.
+  static Signal<const std::string&>& Unsaved();
+
+  /// The text under the key in the last good copy of the save, as it was when the game started.
+  static std::optional<std::string> GetLastGoodString(std::string_view key);
+  /// For a value that turned out to be damaged: the last good copy is left as it is until a launch reads the save
+  /// back whole, so that it never mirrors a save that lost something.
+  static void KeepLastGood();
 
   /// Stores the changes at the end of this frame instead of within the second.
   static void Save();

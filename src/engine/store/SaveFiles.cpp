@@ -16,12 +16,13 @@ SaveFiles::SaveFiles(Storage& storage) : _storage(storage) {
 
 SaveFiles::Loaded SaveFiles::Load() {
   const auto save = _storage.Read(kSave);
-  if (auto values = ReadWhole(kSave, save)) return {std::move(*values), false};
-
   const auto lastGood = _storage.Read(kLastGood);
-  if (auto values = ReadWhole(kLastGood, lastGood)) {
+  auto saved = ReadWhole(kSave, save);
+  auto lastGoodValues = ReadWhole(kLastGood, lastGood);
+  if (saved) return {std::move(*saved), false, true, std::move(lastGoodValues).value_or(SavedValues())};
+  if (lastGoodValues) {
     Log::Warning("going on from the last good copy of the save");
-    return {std::move(*values), true};
+    return {*lastGoodValues, true, true, *lastGoodValues};
   }
   if (!save && !lastGood) return {};
 
@@ -29,7 +30,7 @@ SaveFiles::Loaded SaveFiles::Load() {
   SalvageSaveText(lastGood.value_or(""), values);
   SalvageSaveText(save.value_or(""), values);
   Log::Warning("there is no whole copy of the save; going on with the {} values that could be read", values.size());
-  return {std::move(values), true};
+  return {std::move(values), true, false};
 }
 
 std::optional<SavedValues> SaveFiles::ReadWhole(const char* name, const std::optional<std::string>& text) {
@@ -58,9 +59,11 @@ bool SaveFiles::MakeWayFor(std::string_view name) {
   return true;
 }
 
-void SaveFiles::Write(const SavedValues& values) {
+void SaveFiles::Write(const SavedValues& values, const SavedValues* lastGood) {
   _text = WriteSaveText(values, std::move(_text));
   for (const char* name : {kSave, kLastGood}) {
+    if (name == kLastGood && !lastGood) break;
+    if (name == kLastGood && lastGood != &values) _text = WriteSaveText(*lastGood, std::move(_text));
     if (MakeWayFor(name)) {
       _storage.Write(name, _text);
     } else {

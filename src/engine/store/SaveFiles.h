@@ -9,8 +9,8 @@ namespace engine {
 
 class Storage;
 
-/// The save and its last good copy, which is written right after it. A damaged file is set aside under a new name and
-/// is never written over.
+/// The save and its last good copy, which is written right after it while the values came from a file that read back
+/// whole. A damaged file is set aside under a new name and is never written over.
 class SaveFiles {
  public:
   static constexpr const char* kSave = "save.json";
@@ -20,13 +20,19 @@ class SaveFiles {
     SavedValues values;
     /// The files no longer say what `values` does.
     bool needsWriting = false;
+    /// Whether `values` are those of a file that read whole, rather than what could be salvaged.
+    bool isWhole = true;
+    /// The last good copy, when it reads whole.
+    SavedValues lastGood;
   };
 
   explicit SaveFiles(Storage& storage);
 
   /// The save; failing that the last good copy; failing that whatever can still be read of the two.
   Loaded Load();
-  void Write(const SavedValues& values);
+  /// The last good copy gets `lastGood`, which is usually `&values`; with none it is left as it is.
+  void Write(const SavedValues& values, const SavedValues* lastGood);
+  void Write(const SavedValues& values) { Write(values, &values); }
   /// Why writing has failed, if it has since the last call.
   std::optional<std::string> TakeFailure();
   void Flush();

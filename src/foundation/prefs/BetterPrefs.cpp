@@ -36,7 +36,30 @@ std::optional<Json> BetterPrefs::GetStruct(const std::string& key, const std::st
 
 bool BetterPrefs::HasStruct(const std::string& key, const std::string& type) { return HasKey(GetStructKey(key, type)); }
 
+void BetterPrefs::ReadRescued(const std::string& key, const std::string& type, const std::function<void()>& read) {
+  try {
+    return read();
+  } catch (const JsonError& fault) {
+    SetAside(key, type, fault);
+  }
+  const std::string recordKey = GetStructKey(key, type);
+  if (const auto lastGood = Preferences::GetLastGoodString(recordKey); lastGood && !lastGood->empty()) {
+    SetString(recordKey, *lastGood);
+    try {
+      read();
+      Log::Warning("the saved value '{}' is taken from the last good copy of the save", key);
+      return;
+    } catch (const JsonError& fault) {
+      DeleteKey(recordKey);
+      Log::Warning("the last good copy of the saved value '{}' is damaged too: {}", key, fault.what());
+    }
+  }
+  Log::Warning("the saved value '{}' starts empty", key);
+  read();
+}
+
 void BetterPrefs::SetAside(const std::string& key, const std::string& type, const JsonError& fault) {
+  Preferences::KeepLastGood();
   const std::string recordKey = GetStructKey(key, type);
   std::string spareKey = recordKey + "::Damaged";
   for (int number = 2; HasKey(spareKey); ++number) spareKey = fmt::format("{}::Damaged{}", recordKey, number);

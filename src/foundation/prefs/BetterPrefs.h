@@ -83,9 +83,11 @@ class BetterPrefs {
     return HasStruct<DictionaryWrapper<TKey, TValue>>(key);
   }
 
-  /// For an owner that goes on without a record it cannot read: logs the fault and moves the text to the record's key
-  /// followed by "::Damaged" (and a number, if that is taken), where it can still be rescued.
-  static void SetAside(const std::string& key, const std::string& type, const JsonError& fault);
+  /// Calls `read`, which reads the record and throws a `JsonError` if its text is damaged. Damaged text is moved to the
+  /// record's key followed by "::Damaged" (and a number, if that is taken), where it can still be rescued; then the
+  /// record is taken from the last good copy of the save if that has it whole, and otherwise left out, and `read` is
+  /// called again. Either way the last good copy is kept as it is for the rest of this run.
+  static void ReadRescued(const std::string& key, const std::string& type, const std::function<void()>& read);
 
   /// Erases the whole save. Live collections, and so the balances, are emptied with it.
   static void DeleteAll();
@@ -95,6 +97,7 @@ class BetterPrefs {
   static constexpr const char* DECLERATION_BOOL = "B";
   static constexpr const char* DECLERATION_STRCUT = "S";
 
+  static void SetAside(const std::string& key, const std::string& type, const JsonError& fault);
   static std::string GetBoolKey(const std::string& key);
   static std::string GetStructKey(const std::string& key, const std::string& type);
 };

@@ -18,12 +18,7 @@ void LiveCollection::SetAutoSave(bool flag) {
 }
 
 void LiveCollection::Load() {
-  try {
-    Read();
-  } catch (const JsonError& fault) {
-    BetterPrefs::SetAside(_key, _storedType, fault);
-    Read();
-  }
+  BetterPrefs::ReadRescued(_key, _storedType, [this] { Read(); });
 }
 
 void LiveCollection::Changed() const {

@@ -13,7 +13,8 @@ class LiveCollection : public Object {
   /// Switching it on writes the contents at once.
   void SetAutoSave(bool flag);
 
-  /// Drops the changes that were not written. Damaged text is set aside, and the collection goes on empty.
+  /// Drops the changes that were not written. Damaged text is set aside, and the collection goes on from the last good
+  /// copy of the save, or empty.
   void Load();
   virtual void Save() const = 0;
 

@@ -17,15 +17,30 @@ struct Stored {
     });
     return json;
   }
-  /// A member that is missing keeps its default, and one that is unknown is passed over.
+  /// A member that is missing keeps its default, and one that is unknown is passed over; unless the record declares
+  /// `static constexpr bool kIsExact = true`, for a shape that never changes, in which either is damage.
   static T Read(const Json& json) {
     if (!json.IsMap()) json.Fail("expected a record");
     T record{};
+    std::size_t found = 0;
     ForEachField(record, [&]<class Field>(const char* name, Field& field) {
-      if (const Json* member = json.Find(name)) field = Stored<Field>::Read(*member);
+      const Json* member = json.Find(name);
+      if (member) {
+        field = Stored<Field>::Read(*member);
+        ++found;
+      } else if constexpr (kIsExact) {
+        json.Fail(fmt::format("expected \"{}\"", name));
+      }
     });
+    if (kIsExact && found != json.Members().size()) json.Fail("expected no other members");
     return record;
   }
+
+ private:
+  static constexpr bool kIsExact = [] {
+    if constexpr (requires { T::kIsExact; }) return T::kIsExact;
+    return false;
+  }();
 };
 
 template <>

@@ -9,6 +9,7 @@ template <class T>
 struct ArrayWrapper {
   static std::string StoredName() { return "Corvane.BetterPrefs+ArrayWrapper`1[" + Stored<T>::Name() + "]"; }
 
+  static constexpr bool kIsExact = true;
   std::optional<std::vector<T>> data;
 
   REFLECT_RECORD(ArrayWrapper, data)
@@ -18,6 +19,7 @@ struct ArrayWrapper {
 template <class TKey, class TValue>
 struct DictionaryWrapper {
   struct DictionaryWrapperPair {
+    static constexpr bool kIsExact = true;
     TKey Key{};
     TValue Value{};
 
@@ -44,6 +46,7 @@ struct DictionaryWrapper {
     return dictionary;
   }
 
+  static constexpr bool kIsExact = true;
   std::optional<std::vector<DictionaryWrapperPair>> data;
 
   REFLECT_RECORD(DictionaryWrapper, data)

@@ -54,9 +54,13 @@ void Marlinth::ShowGDPRSettings(std::function<void()> onSettingsClosed) {
 
 void Marlinth::AddDebugPage(std::unique_ptr<CustomDebugger> page) { Publisher().AddDebugPage(std::move(page)); }
 
-bool Marlinth::ReadRemoteRecord(const std::type_info& type, const std::function<void(const Json&)>& read) {
+std::string Marlinth::RemoteRecordName(const std::type_info& type) {
   const std::string qualified = ReadableTypeName(type.name());
-  const std::string name = qualified.substr(qualified.rfind(':') + 1);
+  return qualified.substr(qualified.rfind(':') + 1);
+}
+
+bool Marlinth::ReadRemoteRecord(const std::type_info& type, const std::function<void(const Json&)>& read) {
+  const std::string name = RemoteRecordName(type);
   const Json* record = Publisher().FindRemoteRecord(name);
   if (!record) return false;
   try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/publisher/IPublisher.h"
+#include "foundation/publisher/RemoteRanges.h"
 
 namespace foundation {
 
@@ -29,16 +30,23 @@ class Marlinth {
   static void ShowGDPRSettings(std::function<void()> onSettingsClosed = {});
 
   /// The remote values of a `REFLECT_RECORD`, found by the name of its type, over its defaults. A faulty record gives
-  /// the defaults and a warning.
+  /// the defaults and a warning, and so does each field that is outside the range that the record holds it to.
   template <class Record>
   static Record GetRemoteConfig() {
     Record record;
-    return ReadRemoteRecord(typeid(Record), [&](const Json& json) { Loader().Read(json, record); }) ? record : Record();
+    if (!ReadRemoteRecord(typeid(Record), [&](const Json& json) { Loader().Read(json, record); })) return Record();
+    if constexpr (requires(RemoteRanges<Record> & ranges) { Record::HoldToRanges(ranges); }) {
+      const std::string name = RemoteRecordName(typeid(Record));
+      RemoteRanges<Record> ranges(record, name);
+      Record::HoldToRanges(ranges);
+    }
+    return record;
   }
 
   static void AddDebugPage(std::unique_ptr<CustomDebugger> page);
 
  private:
+  static std::string RemoteRecordName(const std::type_info& type);
   static bool ReadRemoteRecord(const std::type_info& type, const std::function<void(const Json&)>& read);
 };
 

@@ -43,7 +43,7 @@ Focus ClaimableTab(const QuestsScreen& quests) {
 REGISTER(Screen_MainMenu)
 
 bool Screen_MainMenu::IsAnyOpen(std::initializer_list<const Screen*> screens) {
-  return std::any_of(screens.begin(), screens.end(), [](const Screen* screen) { return screen->IsOpen(); });
+  return std::any_of(screens.begin(), screens.end(), [](const Screen* screen) { return screen && screen->IsOpen(); });
 }
 
 void Screen_MainMenu::OnFrame() {
@@ -77,7 +77,7 @@ void Screen_MainMenu::CloseOpenScreens() {
            _popupSettings, _popupChangeName, _popupRewardWeek, _popupRewardMonth, _screenStage, _screenQuests,
            _screenShop, _screenRoulette, _screenPass, _screenSkillTree, _popupTimeVault, _screenAbilities,
            _screenHeroes, _screenWorldsMap, _screenCoinShop}) {
-    if (screen->IsOpen()) screen->Hide();
+    if (screen && screen->IsOpen()) screen->Hide();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/Disk.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -32,9 +33,23 @@ bool Disk::WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
+int Disk::OpenFile(const std::string& path, int flags, std::string* aside) {
+  const int opened = Open(path, flags | O_NOFOLLOW);
+  if (opened >= 0 || errno != ELOOP) return opened;
+  std::string spare;
+  std::error_code unknown;
+  int number = 0;
+  do {
+    spare = fmt::format("{}.damaged-{}", path, ++number);
+  } while (std::filesystem::symlink_status(spare, unknown).type() != std::filesystem::file_type::not_found);
+  if (Rename(path, spare) != 0) return -1;
+  if (aside) *aside = spare;
+  return Open(path, flags | O_NOFOLLOW);
+}
+
 void Disk::ReplaceFile(const std::string& path, std::string_view bytes) {
   const std::string draft = path + ".new";
-  const Descriptor file(Open(draft, O_WRONLY | O_CREAT | O_TRUNC));
+  const Descriptor file(OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC));
   Require(file.IsOpen() && WriteAll(file.Number(), bytes) && Sync(file.Number()) == 0, draft);
   Require(Rename(draft, path) == 0, path);
 
@@ -45,7 +60,7 @@ void Disk::ReplaceFile(const std::string& path, std::string_view bytes) {
 }
 
 void Disk::AppendToFile(const std::string& path, std::string_view bytes) {
-  const Descriptor file(Open(path, O_WRONLY | O_CREAT | O_APPEND));
+  const Descriptor file(OpenFile(path, O_WRONLY | O_CREAT | O_APPEND));
   Require(file.IsOpen() && WriteAll(file.Number(), bytes), path);
 }
 

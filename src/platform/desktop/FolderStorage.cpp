@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 
-#include "platform/shared/AssetFolder.h"
+#include "engine/core/Log.h"
 
 namespace platform {
 
@@ -23,6 +25,21 @@ int OpenFolder(const std::string& folder) {
   if (opened >= 0) return opened;
   throw std::runtime_error(
       fmt::format("cannot use the save folder {}: {}", folder, failure ? failure.message() : std::strerror(errno)));
+}
+
+/// Said to the player, so it names what they can mend rather than the call that failed.
+std::string PlainReason(const std::system_error& error) {
+  switch (error.code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+      return "the save folder cannot be written to";
+    default:
+      return fmt::format("the disk failed ({})", error.what());
+  }
 }
 
 }  // namespace
@@ -54,16 +71,28 @@ std::string FolderStorage::PathOf(std::string_view name) const { return fs::path
 
 std::optional<std::string> FolderStorage::Read(std::string_view name) {
   Flush();
-  std::error_code unknown;
-  if (fs::symlink_status(PathOf(name), unknown).type() == fs::file_type::not_found) return std::nullopt;
-  return AssetFolder(_folder).Read(name).value_or("");
+  std::string aside;
+  const Descriptor file(_disk.OpenFile(PathOf(name), O_RDONLY, &aside));
+  if (!aside.empty()) {
+    _sizes.clear();
+    engine::Log::Warning("{} was a link, which is never followed; it is set aside as {}", name, aside);
+  }
+  if (!file.IsOpen()) return errno == ENOENT ? std::nullopt : std::optional<std::string>("");
+  std::string bytes;
+  char buffer[16 * 1024];
+  for (ssize_t got; (got = read(file.Number(), buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return "";
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  return bytes;
 }
 
 std::size_t FolderStorage::Size(std::string_view name) {
   if (const auto known = _sizes.find(name); known != _sizes.end()) return known->second;
-  std::error_code missing;
-  const std::size_t size = fs::file_size(PathOf(name), missing);
-  return _sizes[std::string(name)] = missing ? 0 : size;
+  struct stat status {};
+  const bool isFile = lstat(PathOf(name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+  return _sizes[std::string(name)] = isFile ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
 bool FolderStorage::Rename(std::string_view from, std::string_view to) {
@@ -130,6 +159,8 @@ void FolderStorage::Work() {
     std::optional<std::string> failure;
     try {
       (_disk.*(job.isAppend ? &Disk::AppendToFile : &Disk::ReplaceFile))(PathOf(job.name), job.bytes);
+    } catch (const std::system_error& error) {
+      failure = PlainReason(error);
     } catch (const std::exception& error) {
       failure = error.what();
     }

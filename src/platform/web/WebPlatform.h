@@ -30,6 +30,8 @@ class WebPlatform final : public engine::Platform {
   engine::AudioOutput* Audio() override { return &_speaker; }
   void PlayHaptic(const engine::Haptic& haptic) override;
   engine::Storage& UserStorage() override { return _storage; }
+  /// The page has a notice of its own.
+  bool SaysWhenUnsaved() override { return true; }
   engine::Network& Connection() override { return _network; }
   void OpenAddress(const std::string& url) override;
   std::optional<std::string> ReadAsset(std::string_view path) override;

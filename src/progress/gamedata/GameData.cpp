@@ -60,14 +60,11 @@ int GameData::Stage_Selected() { return GetCount(kStageSelected); }
 void GameData::SetStage_Selected(int value) { BetterPrefs::SetInt(kStageSelected, std::max(value, 0)); }
 
 GameData::PendingStageCompletedData GameData::Stage_Pending() {
-  try {
-    auto pending = BetterPrefs::GetStruct<PendingStageCompletedData>(kStagePending);
-    pending.Stage = Clamp(pending.Stage, 0, kMostCounted);
-    return pending;
-  } catch (const JsonError& fault) {
-    BetterPrefs::SetAside(kStagePending, PendingStageCompletedData::StoredName(), fault);
-    return {};
-  }
+  PendingStageCompletedData pending;
+  BetterPrefs::ReadRescued(kStagePending, PendingStageCompletedData::StoredName(),
+                           [&] { pending = BetterPrefs::GetStruct<PendingStageCompletedData>(kStagePending); });
+  pending.Stage = Clamp(pending.Stage, 0, kMostCounted);
+  return pending;
 }
 void GameData::SetStage_Pending(const PendingStageCompletedData& value) {
   BetterPrefs::SetStruct(kStagePending, value);

@@ -24,12 +24,9 @@ void OwedRun::Owe(const OwedRun& run) {
 }
 
 OwedRun OwedRun::Owed() {
-  try {
-    return BetterPrefs::GetStruct<OwedRun>(kOwedRun);
-  } catch (const JsonError& fault) {
-    BetterPrefs::SetAside(kOwedRun, StoredName(), fault);
-    return {};
-  }
+  OwedRun owed;
+  BetterPrefs::ReadRescued(kOwedRun, StoredName(), [&] { owed = BetterPrefs::GetStruct<OwedRun>(kOwedRun); });
+  return owed;
 }
 
 void OwedRun::CreditCards(WeaponType type) {

@@ -25,6 +25,8 @@ class Weapon : public GameClockListener {
   Event<> CooldownEnded;
 
   const WeaponDataSO& Data() const { return *_dataWeapon; }
+  /// False for a template whose data could not be loaded, which makes no weapon.
+  bool HasData() const { return _dataWeapon != nullptr; }
   float CooldownDuration() const { return _cooldown; }
   /// A super weapon's charge so far.
   float CooldownElapsed() const { return _cooldownElapsed; }

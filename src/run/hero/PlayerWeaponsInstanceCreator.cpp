@@ -39,6 +39,8 @@ void PlayerWeaponsInstanceCreator::AddWeapon(WeaponType weaponType) {
   const WeaponDataSO* data = _weaponDatabase->GetWeaponData(weaponType);
   const Weapon* original = data && data->WeaponPrefab() ? data->WeaponPrefab()->Get<Weapon>() : nullptr;
   if (!original) return Log::Error("The hero cannot carry {}: it has no weapon template", EnumName(weaponType));
+  if (!original->HasData())
+    return Log::Error("The hero cannot carry {}: its template has no data", EnumName(weaponType));
 
   Weapon& weapon = Instantiate(*original, _parentWeapons.Get());
   _addedWeapons[weaponType] = &weapon;

@@ -22,12 +22,21 @@ class RemoteConfig {
   std::optional<Record> _record;
 };
 
+/// Beyond any stage or level that a player reaches; a grace period this long switches a feature off.
+constexpr int kFarthest = 1000;
+
 /// These two name the first stage and experience level of an offer, and the levels from one offer to the next. A
 /// frequency of 0 offers it once and -1 at every level.
 struct RandomUpgradesClaimAllConfig {
   int stageGracePeriod = 2;
   int xpLevelGracePeriod = 4;
   int frequency = 4;
+
+  static void HoldToRanges(RemoteRanges<RandomUpgradesClaimAllConfig>& ranges) {
+    ranges.Hold(&RandomUpgradesClaimAllConfig::stageGracePeriod, 0, kFarthest)
+        .Hold(&RandomUpgradesClaimAllConfig::xpLevelGracePeriod, 0, kFarthest)
+        .Hold(&RandomUpgradesClaimAllConfig::frequency, -1, kFarthest);
+  }
 
   REFLECT_RECORD(RandomUpgradesClaimAllConfig, stageGracePeriod, xpLevelGracePeriod, frequency)
 };
@@ -36,6 +45,12 @@ struct RandomUpgradesPowerfulUpgradesConfig {
   int stageGracePeriod = 3;
   int xpLevelGracePeriod = 5;
   int frequency = 4;
+
+  static void HoldToRanges(RemoteRanges<RandomUpgradesPowerfulUpgradesConfig>& ranges) {
+    ranges.Hold(&RandomUpgradesPowerfulUpgradesConfig::stageGracePeriod, 0, kFarthest)
+        .Hold(&RandomUpgradesPowerfulUpgradesConfig::xpLevelGracePeriod, 0, kFarthest)
+        .Hold(&RandomUpgradesPowerfulUpgradesConfig::frequency, -1, kFarthest);
+  }
 
   REFLECT_RECORD(RandomUpgradesPowerfulUpgradesConfig, stageGracePeriod, xpLevelGracePeriod, frequency)
 };
@@ -52,6 +67,12 @@ struct EndScreenRewardMultiplierConfig {
   int stageGracePeriod = 1;
   float multiplier = 1.5f;
 
+  /// The video never pays less than the plain way out, nor past all measure.
+  static void HoldToRanges(RemoteRanges<EndScreenRewardMultiplierConfig>& ranges) {
+    ranges.Hold(&EndScreenRewardMultiplierConfig::stageGracePeriod, 0, kFarthest)
+        .Hold(&EndScreenRewardMultiplierConfig::multiplier, 1.f, 10.f);
+  }
+
   REFLECT_RECORD(EndScreenRewardMultiplierConfig, stageGracePeriod, multiplier)
 };
 
@@ -65,6 +86,10 @@ struct FSInEndScreenConfig {
 
 struct FSInStageConfig {
   int GracePeriod = 4;
+
+  static void HoldToRanges(RemoteRanges<FSInStageConfig>& ranges) {
+    ranges.Hold(&FSInStageConfig::GracePeriod, 0, kFarthest);
+  }
 
   REFLECT_RECORD(FSInStageConfig, GracePeriod)
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/store/Preferences.h"
+#include "engine/store/SaveFiles.h"
 #include "engine/ui/Ui.h"
 #include "foundation/app/AudioManager.h"
 #include "foundation/app/FadeUI.h"
@@ -137,6 +138,25 @@ TEST(FadeUI, EachKindEndsExactlyCoveredAndUncovered) {
     EXPECT_EQ(image.Alpha(), 1);
     EXPECT_EQ(image.Owner().LocalPosition().y, 0);
   }
+}
+
+TEST_F(AppServices, ASaveThatCannotBeWrittenIsToldOnScreenAgainWhileItLastsAndTriedUntilItIs) {
+  const support::ExpectedLog warning("could not be written");
+  const char* const told = "Your progress is not being saved: the storage takes no writes.";
+  MemoryStorage& storage = game.device.storage;
+  storage.SetBroken(true);
+  Preferences::SetInt("Coins", 3);
+  game.Run(1);
+  EXPECT_EQ(game.TextOf("Unsaved/Banner"), told);
+  game.Picture("UnsavedNotice");
+  game.Run(8);
+  EXPECT_FALSE(game.IsShown("Unsaved/Banner"));
+  game.Run(60);
+  EXPECT_EQ(game.TextOf("Unsaved/Banner"), told);
+
+  storage.SetBroken(false);
+  game.Run(3);
+  EXPECT_EQ(SaveFiles(storage).Load().values.at("Coins"), SavedValue(3));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/store/SaveFiles.h"
+#include "engine/store/SaveText.h"
 #include "foundation/prefs/LiveDictionary.h"
 #include "foundation/prefs/LiveList.h"
 #include "foundation/prefs/ObjectPrefs.h"
@@ -54,6 +56,35 @@ TEST_F(Prefs, DamagedTextIsReportedAndALiveCollectionSetsItAside) {
     BetterPrefsDictionary_Int("Scores").Set("b", 1);
     EXPECT_EQ(log.Count(), 1);
     EXPECT_EQ(BetterPrefs::GetString(kScoresKey + "::Damaged" + (++number > 1 ? std::to_string(number) : "")), text);
+  }
+}
+
+TEST_F(Prefs, ADamagedRecordIsTakenFromTheLastGoodCopyWhichIsNotWrittenOver) {
+  using engine::SaveFiles;
+  const std::string good = R"({"data":[{"Key":"a","Value":120}]})", damaged = R"({"data":[{"Key":"a","Value":1x0}]})";
+  const struct {
+    std::optional<std::string> lastGood;
+    int kept;
+    const char* warning;
+  } cases[] = {
+      {good, 120, "taken from the last good copy"}, {damaged, 0, "damaged too"}, {std::nullopt, 0, "starts empty"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.warning);
+    engine::MemoryStorage& storage = sandbox.device.storage;
+    sandbox.Restart();
+    storage.files = {{SaveFiles::kSave, WriteSaveText({{kScoresKey, damaged}, {"Coins", 7}})}};
+    if (test.lastGood) storage.files[SaveFiles::kLastGood] = WriteSaveText({{kScoresKey, *test.lastGood}});
+    const auto lastGoodBefore = storage.Read(SaveFiles::kLastGood);
+
+    const support::ExpectedLog warning(test.warning);
+    BetterPrefsDictionary_Int scores("Scores");
+    EXPECT_EQ(scores.GetOr("a"), test.kept);
+    BetterPrefs::SetInt("Coins", 8);
+    sandbox.Run(2);
+    EXPECT_EQ(storage.Read(SaveFiles::kLastGood), lastGoodBefore);
+    const engine::SavedValues saved = engine::ReadSaveText(*storage.Read(SaveFiles::kSave), "");
+    EXPECT_EQ(saved.at(kScoresKey + "::Damaged"), engine::SavedValue(damaged));
+    EXPECT_EQ(saved.at("Coins"), engine::SavedValue(8));
   }
 }
 

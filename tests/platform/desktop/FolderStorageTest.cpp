@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 
 #include "engine/store/SaveFiles.h"
+#include "support/ExpectedLog.h"
 
 namespace {
 
@@ -99,6 +101,66 @@ TEST_F(FolderStorageTest, AStalledDiskHoldsUpNoWriterAndEndsWithTheNewestState) 
   EXPECT_EQ(storage.Read("state"), "99");
   EXPECT_EQ(storage.Read("log"), "979899");
   EXPECT_LE(stalled.syncs, 6);
+}
+
+TEST_F(FolderStorageTest, ALinkInTheFolderIsSetAsideAndNeverFollowed) {
+  namespace fs = std::filesystem;
+  const std::string outside = folder + "-outside";
+  fs::create_directories(folder);
+  const std::string planted[] = {"save.json", "save.last-good.json.new", "analytics.jsonl", "remote-config.json"};
+  for (const std::string& name : planted) {
+    std::ofstream(outside + "-" + name) << "{\"theirs\": 1}";
+    fs::create_symlink(outside + "-" + name, fs::path(folder) / name);
+  }
+  {
+    const support::ExpectedLog warning("never followed");
+    FolderStorage storage(folder, disk);
+    EXPECT_EQ(storage.Read("remote-config.json"), std::nullopt);
+    EXPECT_EQ(storage.Size("analytics.jsonl"), 0u);
+    SaveFiles files(storage);
+    EXPECT_TRUE(files.Load().values.empty());
+    files.Write({{"coins", 5}});
+    storage.Append("analytics.jsonl", "ours\n");
+    storage.Flush();
+    EXPECT_FALSE(files.TakeFailure());
+    EXPECT_EQ(storage.Read("analytics.jsonl"), "ours\n");
+  }
+  for (const std::string& name : planted) {
+    SCOPED_TRACE(name);
+    std::ifstream target(outside + "-" + name);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "{\"theirs\": 1}");
+    EXPECT_TRUE(fs::is_symlink(fs::path(folder) / (name + ".damaged-1")));
+    EXPECT_FALSE(fs::is_symlink(fs::path(folder) / name));
+    fs::remove(outside + "-" + name);
+  }
+  FolderStorage storage(folder, disk);
+  EXPECT_EQ(SaveFiles(storage).Load().values, (SavedValues{{"coins", 5}}));
+}
+
+TEST_F(FolderStorageTest, AFailedWriteSaysWhatThePlayerCanMend) {
+  struct FullDisk : Disk {
+    int Sync(int) override {
+      errno = error;
+      return -1;
+    }
+    int error = 0;
+  } full;
+  const struct {
+    int error;
+    const char* reason;
+  } cases[] = {{ENOSPC, "the disk is full"},
+               {EROFS, "the save folder cannot be written to"},
+               {EACCES, "the save folder cannot be written to"},
+               {EIO, "the disk failed (save.json.new: Input/output error)"}};
+  for (const auto& test : cases) {
+    full.error = test.error;
+    FolderStorage storage(folder, full);
+    storage.Write("save.json", "{}");
+    storage.Flush();
+    std::string reason = storage.TakeFailure("save.json").value_or("");
+    if (const auto at = reason.find(folder + "/"); at != reason.npos) reason.erase(at, folder.size() + 1);
+    EXPECT_EQ(reason, test.reason);
+  }
 }
 
 TEST_F(FolderStorageTest, OnlyOneCopyHasTheFolderAtATime) {
