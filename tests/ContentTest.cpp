@@ -24,8 +24,6 @@ TEST(Content, EveryFileLoads) {
 }
 
 // A failure names the file of the clone being built, even when the shared compiler cache compiled it in another clone.
-TEST(Build, SourcePathsAreRelativeToTheCheckout) {
-  EXPECT_EQ(std::string_view(__FILE__), "tests/ContentTest.cpp");
-}
+TEST(Build, SourcePathsAreRelativeToTheCheckout) { EXPECT_EQ(std::string_view(__FILE__), "tests/ContentTest.cpp"); }
 
 }  // namespace
