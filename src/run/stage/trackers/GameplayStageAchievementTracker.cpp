@@ -51,7 +51,7 @@ bool GameplayStageAchievementTracker::IsReached(const AchievementData& achieveme
     case StageAchievementType::None:
       return false;
     case StageAchievementType::KillXPercent:
-      return RoundToInt(_killCounter.GetKillPercent() * 100) >= milestone.ValueX;
+      return _killCounter.WholeKillPercent() >= milestone.ValueX;
     case StageAchievementType::CompleteWithoutHit:
       return !_isPlayerGotHit;
     case StageAchievementType::CompleteWithWeapon:
