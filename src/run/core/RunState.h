@@ -51,6 +51,13 @@ class IRewardsInventory {
   virtual Signal<>& OnMoneyChanged() = 0;
 };
 
+/// The selected stage's milestones, by place, that this run reached. It is filled as the run ends.
+class IRunMilestones {
+ public:
+  virtual ~IRunMilestones() = default;
+  virtual const std::vector<int>& ReachedThisRun() const = 0;
+};
+
 class IPlayerStates {
  public:
   virtual ~IPlayerStates() = default;

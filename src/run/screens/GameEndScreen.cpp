@@ -101,7 +101,9 @@ void GameEndScreen::Leave(float multiplier) {
 }
 
 void GameEndScreen::CloseMenu() {
-  const auto report = [this] { GameData::ReportSessionEnd(IsWon(), true, _completionRate); };
+  const auto report = [this] {
+    GameData::ReportSessionEnd(IsWon(), true, _completionRate, _runMilestones->ReachedThisRun());
+  };
   if (_fsInEndScreenConfig->ShowAfterEndScreen && AreInterstitialsDue()) {
     AfterInterstitial(report);
   } else {

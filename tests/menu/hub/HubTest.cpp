@@ -85,6 +85,24 @@ TEST(Hub, AfterARunComeTheSummaryEachLevelTheWeaponAndTheFeature) {
   EXPECT_TRUE(game.IsShown("SettingsPopup"));
 }
 
+// A lost run shows the milestones of earlier runs faint, so that it never reads as a win.
+TEST(Hub, TheSummaryOfALossTellsThisRunsMilestonesFromEarlierOnes) {
+  HubGame game(
+      [] {
+        ReachStage(2);
+        for (const int milestone : {0, 1, 2}) GameData::SetCurrentStageAchievementDone(milestone);
+        GameData::SetStage_Pending({true, false, false, GameData::Stage_Selected(), {1}});
+      },
+      kNoSummaryRewards);
+  game.Run(2);
+  EXPECT_EQ(game.TextOf("StageSummaryPopup/Content/Name"), "Good try!");
+  std::string stars;
+  for (const char* star : {"Star1/Lit", "Star2/Lit", "Star3/Lit"}) {
+    stars += game.IsShown(star) && game.Find<Image>(star).Color().a > 0.9f ? "now " : "before ";
+  }
+  EXPECT_EQ(stars, "before before now ");
+}
+
 TEST(Hub, ALevelThatWasNotShownBeforeQuittingStillPaysOnce) {
   HubGame game([] { GameData::SetPlayer_Level(3); });
   game.Until("the first level", [&] { return game.IsShown("LevelUpPopup"); });

@@ -86,6 +86,7 @@ bool GameplayStageAchievementTracker::OwnsWeapon(std::string_view weaponKey) con
 
 void GameplayStageAchievementTracker::CompleteAchievement(int index) {
   GameData::SetCurrentStageAchievementDone(index);
+  _reached.push_back(index);
   const int selected = GameData::Stage_Selected();
   Marlinth::TrackCustomEvent("stage_achievement_reached",
                              {{"stage_selected", std::to_string(selected)},
