@@ -39,7 +39,7 @@ void GameEndScreen::StartShow() {
 }
 
 void GameEndScreen::UpdateDisplay() {
-  if (_rewardCurrency) _rewardCurrency->SetRewardValue(_gainedCurrency);
+  ShowIfAny(_rewardCurrency, _gainedCurrency);
   ShowIfAny(_rewardGems, _rewardsInventory->GetGainedSkillTree());
   ShowIfAny(_rewardHeroShards, _rewardsInventory->GetGainedHeroShards());
   if (_parentCards) CreateCardDisplays();

@@ -101,6 +101,7 @@ TEST(Hub, TheSummaryOfALossTellsThisRunsMilestonesFromEarlierOnes) {
     stars += game.IsShown(star) && game.Find<Image>(star).Color().a > 0.9f ? "now " : "before ";
   }
   EXPECT_EQ(stars, "before before now ");
+  game.Picture("summary_after_a_loss");
 }
 
 TEST(Hub, ALevelThatWasNotShownBeforeQuittingStillPaysOnce) {
