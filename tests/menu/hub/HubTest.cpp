@@ -104,6 +104,26 @@ TEST(Hub, TheSummaryOfALossTellsThisRunsMilestonesFromEarlierOnes) {
   game.Picture("summary_after_a_loss");
 }
 
+// Half a gem rounds down to none, which is left out rather than shown as 0.
+TEST(Hub, TheSummaryShowsNoRewardOfNothing) {
+  HubGame game(
+      [] {
+        ReachStage(3);
+        GameData::SetStage_Pending({true, false, false, 1});
+      },
+      R"("GameplayLevelFactor": 0.5, "GameplayOptoinalRewrads": [], "GameplayRewards": [
+          {"Type": "Currency", "Id": "currency.coins", "Amount": 30}, {"Type": "Currency", "Id": "currency.gems", "Amount": 1}])");
+  game.Run(2);
+  std::vector<std::string> amounts;
+  for (const GameObject* row : game.Find("StageSummaryPopup/Rewards/Items").Children()) {
+    if (!row->IsActive()) continue;
+    for (const GameObject* part : row->Children()) {
+      if (const Text* amount = part->Get<Text>()) amounts.push_back(amount->Value());
+    }
+  }
+  EXPECT_EQ(amounts, std::vector<std::string>{"15"});
+}
+
 TEST(Hub, ALevelThatWasNotShownBeforeQuittingStillPaysOnce) {
   HubGame game([] { GameData::SetPlayer_Level(3); });
   game.Until("the first level", [&] { return game.IsShown("LevelUpPopup"); });
