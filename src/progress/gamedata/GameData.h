@@ -22,12 +22,13 @@ class GameData {
     bool IsWin = false;
     bool FirstClear = false;
     int Stage = 0;
-    /// The stage's milestones, by place, that this run reached; the others that are done were reached before.
+    /// The stage's milestones, by place, that this run reached; the others that are done were reached before. It is
+    /// kept under a key of its own, so that the record itself stays as older saves have it.
     std::vector<int> ReachedMilestones{};
 
     bool operator==(const PendingStageCompletedData&) const = default;
 
-    REFLECT_RECORD(PendingStageCompletedData, IsWaiting, IsWin, FirstClear, Stage, ReachedMilestones)
+    REFLECT_RECORD(PendingStageCompletedData, IsWaiting, IsWin, FirstClear, Stage)
   };
 
   static bool AgreeToTerms();
