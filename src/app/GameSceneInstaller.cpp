@@ -56,7 +56,7 @@ class GameSceneInstaller final : public Installer {
     container.Bind<IPlayerSpawner>(*_playerSpawner);
 
     container.BindEager<GameplayQuestTracker>();
-    container.BindEager<GameplayStageAchievementTracker>();
+    container.BindEager<GameplayStageAchievementTracker, IRunMilestones>();
     container.Bind<IPostBossMinigameManager>(*_postBossMinigameManager);
     container.Bind<IPlayerStates, ISectionManager, IKillCounter, IRewardsInventory>(*_gameplayManager);
     container.BindEager<SectionTimer, ISectionTimer>();

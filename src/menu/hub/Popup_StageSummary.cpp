@@ -1,5 +1,8 @@
 #include "menu/hub/Popup_StageSummary.h"
 
+#include <algorithm>
+
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/helpers/BetterRandom.h"
 #include "foundation/helpers/ResourceHandler.h"
@@ -33,20 +36,32 @@ void Popup_StageSummary::Show(const GameData::PendingStageCompletedData& pending
   if (!pending.IsWaiting || pending.Stage < 0 || tables.empty()) return;
   _title->SetText(fmt::format("STAGE {}", SaturatingAdd(pending.Stage, 1)));
   _outcome->SetText(pending.FirstClear ? "First clear!" : pending.IsWin ? "Cleared!" : "Good try!");
-  LightStars(pending.Stage);
+  LightStars(pending);
   _scrollView->Fill(DrawRewards(*tables[0], pending),
                     [this](GameObject& row, const RewardData& reward) { _popupReward->Claim(row, reward); });
   ScreenBaseOf::Show(pending);
   GameData::SetStage_Pending({});
 }
 
-void Popup_StageSummary::LightStars(int stageIndex) {
-  const StageData* stage = ListedStage(stageIndex);
+// Stars stand for the stage's milestones, those of earlier runs first and faint, then this run's in full.
+void Popup_StageSummary::LightStars(const GameData::PendingStageCompletedData& pending) {
+  const StageData* stage = ListedStage(pending.Stage);
   const int milestones = stage ? Count(stage->Milestones) : 0;
   int reached = 0;
-  for (int i = 0; i < milestones; ++i) reached += GameData::IsStageAchievementDone(stageIndex, i);
-  const int lit = milestones > 0 ? reached * Count(_stars) / milestones : Count(_stars);
-  for (int i = 0; i < Count(_stars); ++i) _stars[i]->SetActive(i < lit);
+  int reachedNow = 0;
+  for (int i = 0; i < milestones; ++i) {
+    if (!GameData::IsStageAchievementDone(pending.Stage, i)) continue;
+    ++reached;
+    reachedNow += std::find(pending.ReachedMilestones.begin(), pending.ReachedMilestones.end(), i) !=
+                  pending.ReachedMilestones.end();
+  }
+  const int stars = Count(_stars);
+  const int lit = milestones > 0 ? reached * stars / milestones : stars;
+  const int earlier = milestones > 0 ? lit - reachedNow * stars / milestones : 0;
+  for (int i = 0; i < stars; ++i) {
+    _stars[i]->SetActive(i < lit);
+    if (auto* image = _stars[i]->Get<Image>()) image->SetAlpha(i < earlier ? _earlierStarAlpha : 1);
+  }
 }
 
 }  // namespace menu

@@ -22,15 +22,17 @@ class Popup_StageSummary : public ScreenBaseOf<GameData::PendingStageCompletedDa
 
  private:
   /// In proportion to the stage's milestones that have been reached.
-  void LightStars(int stageIndex);
+  void LightStars(const GameData::PendingStageCompletedData& pending);
 
   Ref<Popup_Reward> _popupReward;
   Ref<RewardRows> _scrollView;
   std::vector<Ref<GameObject>> _stars;
   Ref<Text> _title;
   Ref<Text> _outcome;
+  /// Of a star won by an earlier run.
+  float _earlierStarAlpha = 0.3f;
 
-  REFLECT(Popup_StageSummary, Screen, _popupReward, _scrollView, _stars, _title, _outcome)
+  REFLECT(Popup_StageSummary, Screen, _popupReward, _scrollView, _stars, _title, _outcome, _earlierStarAlpha)
 };
 
 }  // namespace menu

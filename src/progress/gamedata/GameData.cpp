@@ -1,5 +1,7 @@
 #include "progress/gamedata/GameData.h"
 
+#include <charconv>
+
 #include "foundation/currencies/CurrencyManager.h"
 #include "foundation/helpers/BetterRandom.h"
 #include "progress/heroes/PlayerCharacterType.h"
@@ -13,6 +15,7 @@ constexpr const char* kPlayerName = "Game::Player::Name";
 constexpr const char* kStageCurrent = "Game::Stage::Current";
 constexpr const char* kStageSelected = "Game::Stage::Selected";
 constexpr const char* kStagePending = "Game::Stage::Pending";
+constexpr const char* kStagePendingMilestones = "Game::Stage::Pending::Milestones";
 constexpr const char* kPendingFeature = "Game::Features::Pending";
 constexpr const char* kPendingWeapon = "Game::Weapons::Pending";
 constexpr const char* kPlayerCharacter = "Game::Player::Character";
@@ -64,10 +67,26 @@ GameData::PendingStageCompletedData GameData::Stage_Pending() {
   BetterPrefs::ReadRescued(kStagePending, PendingStageCompletedData::StoredName(),
                            [&] { pending = BetterPrefs::GetStruct<PendingStageCompletedData>(kStagePending); });
   pending.Stage = Clamp(pending.Stage, 0, kMostCounted);
+  // Places joined by commas; anything else is passed over.
+  const std::string milestones = BetterPrefs::GetString(kStagePendingMilestones);
+  for (const char* at = milestones.data(); at < milestones.data() + milestones.size(); ++at) {
+    int place = 0;
+    const auto [end, fault] = std::from_chars(at, milestones.data() + milestones.size(), place);
+    if (fault == std::errc() && place >= 0) pending.ReachedMilestones.push_back(place);
+    at = fault == std::errc() ? end : at;
+  }
   return pending;
 }
 void GameData::SetStage_Pending(const PendingStageCompletedData& value) {
   BetterPrefs::SetStruct(kStagePending, value);
+  if (value.ReachedMilestones.empty()) {
+    BetterPrefs::DeleteKey(kStagePendingMilestones);
+  } else {
+    std::string milestones;
+    for (const int place : value.ReachedMilestones)
+      milestones += (milestones.empty() ? "" : ",") + std::to_string(place);
+    BetterPrefs::SetString(kStagePendingMilestones, milestones);
+  }
 }
 
 std::string GameData::New_UnlockedId() { return BetterPrefs::GetString(kPendingFeature); }

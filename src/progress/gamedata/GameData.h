@@ -22,6 +22,9 @@ class GameData {
     bool IsWin = false;
     bool FirstClear = false;
     int Stage = 0;
+    /// The stage's milestones, by place, that this run reached; the others that are done were reached before. It is
+    /// kept under a key of its own, so that the record itself stays as older saves have it.
+    std::vector<int> ReachedMilestones{};
 
     bool operator==(const PendingStageCompletedData&) const = default;
 
@@ -70,7 +73,7 @@ class GameData {
   static int GetStageAttempts(int stage);
   /// Records a run of the selected stage, unless that lies past the list; a first clear unlocks and selects the next.
   /// With `goBack`, the menu is loaded either way.
-  static void ReportSessionEnd(bool isWon, bool goBack, float completionRate);
+  static void ReportSessionEnd(bool isWon, bool goBack, float completionRate, std::vector<int> reachedMilestones = {});
 
   static std::string GetStageAchievementKey(int stageIndex, int achievementIndex);
   /// Marks a milestone of the selected stage as reached.
@@ -161,7 +164,7 @@ class GameData {
   static void InitStageData(const Stages& data, const std::string& levelId);
   static void TryUpdateStageProgression(const std::string& levelId, float completionRate);
   static void UpdateStageAttempts(int stage);
-  static void UpdatePendingStageData(bool isWon);
+  static void UpdatePendingStageData(bool isWon, std::vector<int> reachedMilestones);
   static bool IsStageFirstClear(bool isWon);
   static void OnStageFirstClear();
 };

@@ -19,13 +19,13 @@ bool GameData::IsStageAchievementDone(int stageIndex, int achievementIndex) {
 
 int GameData::GetStageAttempts(int stage) { return StageAttempts().GetOr(std::to_string(stage)); }
 
-void GameData::ReportSessionEnd(bool isWon, bool goBack, float completionRate) {
+void GameData::ReportSessionEnd(bool isWon, bool goBack, float completionRate, std::vector<int> reachedMilestones) {
   if (const Stages* stages = GetStageData()) {
     const std::string& levelId = stages->StagesInformation[Stage_Selected()].Id;
     InitStageData(*stages, levelId);
     TryUpdateStageProgression(levelId, completionRate);
     UpdateStageAttempts(Stage_Selected());
-    UpdatePendingStageData(isWon);
+    UpdatePendingStageData(isWon, std::move(reachedMilestones));
   }
   if (goBack) LevelLoader::LoadLevel(kMenuScene);
 }
@@ -52,8 +52,9 @@ void GameData::UpdateStageAttempts(int stage) {
   StageAttempts().Set(std::to_string(stage), SaturatingAdd(GetStageAttempts(stage), 1));
 }
 
-void GameData::UpdatePendingStageData(bool isWon) {
-  const PendingStageCompletedData result{true, isWon, IsStageFirstClear(isWon), Stage_Selected()};
+void GameData::UpdatePendingStageData(bool isWon, std::vector<int> reachedMilestones) {
+  const PendingStageCompletedData result{true, isWon, IsStageFirstClear(isWon), Stage_Selected(),
+                                         std::move(reachedMilestones)};
   if (result.FirstClear) OnStageFirstClear();
   SetStage_Pending(result);
 }

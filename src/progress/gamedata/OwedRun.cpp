@@ -52,7 +52,7 @@ bool OwedRun::CreditRest(float multiplier) {
   CreditCurrency(GameData::Currency_Gems(), "GemsEarned", run.Gems, multiplier);
   CreditCurrency(GameData::Currency_Hero(), "HeroShardsEarned", run.HeroShards, multiplier);
   GameData::SetStage_Selected(run.Stage);
-  GameData::ReportSessionEnd(run.IsWin, false, run.CompletionRate);
+  GameData::ReportSessionEnd(run.IsWin, false, run.CompletionRate, run.ReachedMilestones);
   return true;
 }
 

@@ -29,8 +29,10 @@ struct OwedRun {
   int HeroShards = 0;
   /// Never multiplied.
   std::vector<Cards> WeaponCards;
+  /// The stage's milestones, by place, that this run reached.
+  std::vector<int> ReachedMilestones;
 
-  REFLECT_RECORD(OwedRun, IsOwed, IsWin, CompletionRate, Stage, Coins, Gems, HeroShards, WeaponCards)
+  REFLECT_RECORD(OwedRun, IsOwed, IsWin, CompletionRate, Stage, Coins, Gems, HeroShards, WeaponCards, ReachedMilestones)
 
   /// Takes the place of any run that was owed.
   static void Owe(const OwedRun& run);

@@ -32,6 +32,8 @@ class IKillCounter {
   virtual void IncreaseEnemiesCounter() = 0;
   /// Kills as a share of the enemies counted; 0 before the first.
   virtual float GetKillPercent() const = 0;
+  /// The whole percent that the end screen shows and the milestones check, so that they never disagree.
+  int WholeKillPercent() const { return TruncateToInt(GetKillPercent() * 100); }
 };
 
 /// What the run has gained. Nothing reaches the save before the end screen grants it.
@@ -47,6 +49,13 @@ class IRewardsInventory {
   virtual int GetGainedHeroShards() const = 0;
   virtual const OrderedMap<WeaponType, int>& GetGainedCards() const = 0;
   virtual Signal<>& OnMoneyChanged() = 0;
+};
+
+/// The selected stage's milestones, by place, that this run reached. It is filled as the run ends.
+class IRunMilestones {
+ public:
+  virtual ~IRunMilestones() = default;
+  virtual const std::vector<int>& ReachedThisRun() const = 0;
 };
 
 class IPlayerStates {

@@ -42,11 +42,11 @@ void GameEndScreen::StartShow() {
 }
 
 void GameEndScreen::UpdateDisplay() {
-  if (_rewardCurrency) _rewardCurrency->SetRewardValue(_gainedCurrency);
+  ShowIfAny(_rewardCurrency, _gainedCurrency);
   ShowIfAny(_rewardGems, _rewardsInventory->GetGainedSkillTree());
   ShowIfAny(_rewardHeroShards, _rewardsInventory->GetGainedHeroShards());
   if (_parentCards) CreateCardDisplays();
-  if (_displayKillCounter) _displayKillCounter->SetRewardValue(Percent(_killCounter->GetKillPercent()));
+  if (_displayKillCounter) _displayKillCounter->SetRewardValue(_killCounter->WholeKillPercent());
   if (_buttonMultiply) {
     _buttonMultiply->SetActive(GameData::Stage_Current() >= _endScreenRewardMultiplier->stageGracePeriod);
     _txtRewardMultiplier->SetText(FormatMultiply(_endScreenRewardMultiplier->multiplier));
@@ -78,7 +78,8 @@ void GameEndScreen::OweRun() {
                .Stage = GameData::Stage_Selected(),
                .Coins = _gainedCurrency,
                .Gems = _rewardsInventory->GetGainedSkillTree(),
-               .HeroShards = _rewardsInventory->GetGainedHeroShards()};
+               .HeroShards = _rewardsInventory->GetGainedHeroShards(),
+               .ReachedMilestones = _runMilestones->ReachedThisRun()};
   for (const auto& display : _cardDisplays) {
     owed.WeaponCards.push_back({std::string(EnumName(display->Weapon())), display->Amount()});
   }

@@ -57,6 +57,7 @@ class GameEndScreen : public Component, public virtual IGameEndScreen {
   Ref<GameObject> _buttonMultiply;
   Ref<Text> _txtRewardMultiplier;
   Injected<IKillCounter> _killCounter;
+  Injected<IRunMilestones> _runMilestones;
   Injected<IRewardsInventory> _rewardsInventory;
   Injected<ISectionManager> _sectionManager;
 
@@ -70,7 +71,7 @@ class GameEndScreen : public Component, public virtual IGameEndScreen {
 
   REFLECT(GameEndScreen, Component, _delayShow, _rewardCurrency, _rewardGems, _rewardHeroShards, _displayKillCounter,
           _parentCards, _cardsArea, _prefabCardDisplay, _delayShowCards, _delayBetweenCards, _buttonMultiply,
-          _txtRewardMultiplier, _killCounter, _rewardsInventory, _sectionManager, Continue, WatchRv)
+          _txtRewardMultiplier, _killCounter, _runMilestones, _rewardsInventory, _sectionManager, Continue, WatchRv)
 };
 
 class WinScreen final : public GameEndScreen, public IWinScreen {

@@ -85,6 +85,45 @@ TEST(Hub, AfterARunComeTheSummaryEachLevelTheWeaponAndTheFeature) {
   EXPECT_TRUE(game.IsShown("SettingsPopup"));
 }
 
+// A lost run shows the milestones of earlier runs faint, so that it never reads as a win.
+TEST(Hub, TheSummaryOfALossTellsThisRunsMilestonesFromEarlierOnes) {
+  HubGame game(
+      [] {
+        ReachStage(2);
+        for (const int milestone : {0, 1, 2}) GameData::SetCurrentStageAchievementDone(milestone);
+        GameData::SetStage_Pending({true, false, false, GameData::Stage_Selected(), {1}});
+      },
+      kNoSummaryRewards);
+  game.Run(2);
+  EXPECT_EQ(game.TextOf("StageSummaryPopup/Content/Name"), "Good try!");
+  std::string stars;
+  for (const char* star : {"Star1/Lit", "Star2/Lit", "Star3/Lit"}) {
+    stars += game.IsShown(star) && game.Find<Image>(star).Color().a > 0.9f ? "now " : "before ";
+  }
+  EXPECT_EQ(stars, "before before now ");
+  game.Picture("summary_after_a_loss");
+}
+
+// Half a gem rounds down to none, which is left out rather than shown as 0.
+TEST(Hub, TheSummaryShowsNoRewardOfNothing) {
+  HubGame game(
+      [] {
+        ReachStage(3);
+        GameData::SetStage_Pending({true, false, false, 1});
+      },
+      R"("GameplayLevelFactor": 0.5, "GameplayOptoinalRewrads": [], "GameplayRewards": [
+          {"Type": "Currency", "Id": "currency.coins", "Amount": 30}, {"Type": "Currency", "Id": "currency.gems", "Amount": 1}])");
+  game.Run(2);
+  std::vector<std::string> amounts;
+  for (const GameObject* row : game.Find("StageSummaryPopup/Rewards/Items").Children()) {
+    if (!row->IsActive()) continue;
+    for (const GameObject* part : row->Children()) {
+      if (const Text* amount = part->Get<Text>()) amounts.push_back(amount->Value());
+    }
+  }
+  EXPECT_EQ(amounts, std::vector<std::string>{"15"});
+}
+
 TEST(Hub, ALevelThatWasNotShownBeforeQuittingStillPaysOnce) {
   HubGame game([] { GameData::SetPlayer_Level(3); });
   game.Until("the first level", [&] { return game.IsShown("LevelUpPopup"); });

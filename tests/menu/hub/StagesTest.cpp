@@ -68,6 +68,22 @@ TEST(HubStages, ABattlePlaysItsStagesOwnMusic) {
   EXPECT_EQ(AudioSystem::Shared().PresentGain("sound/music/menu"), 0);
 }
 
+// Every milestone is judged as the run ends, won or lost, so none of them may promise a win.
+TEST(HubStages, NoMilestoneSaysThatItNeedsAWin) {
+  for (const char* kind :
+       {"KillXPercent", "CompleteWithoutHit", "CompleteWithWeapon", "ReachXProjectileAmount", "UpgradeXAmount",
+        "UseSuperWeaponXTimes", "ReachXCombo", "ReachXComboYTimes", "EarnXCoins"}) {
+    SCOPED_TRACE(kind);
+    HubGame game({}, fmt::format(R"("StagesInformation": [{{"Id": "only", "Title": "Only", "Icon": "art/stages/coral_1",
+        "Milestones": [{{"AchievementType": "{}", "ValueX": 4, "ValueY": 2, "WeaponKey": "Boomerang",
+        "WeaponDisplayText": "Boomerang"}}]}}])",
+                                 kind));
+    const std::string label = game.TextOf("Hub/Chest1/Label");
+    EXPECT_EQ(label.find("Win"), std::string::npos) << label;
+    EXPECT_EQ(label.find("win"), std::string::npos) << label;
+  }
+}
+
 TEST(HubStages, OneStageAndOneMilestoneAreCentred) {
   HubGame game({}, R"("StagesInformation": [{"Id": "only", "Title": "Only", "Icon": "art/stages/coral_1",
       "Milestones": [{"AchievementType": "ReachXComboYTimes", "ValueX": 10, "ValueY": 3}]}])");

@@ -22,7 +22,8 @@ TEST(OwedRun, WhatIsCreditedEarlyIsStruckOffAndTheRestIsCreditedOnce) {
                 .CompletionRate = 0.4f,
                 .Coins = 10,
                 .Gems = 3,
-                .WeaponCards = {{"Rocket", 1}, {"Kunai", 1}}});
+                .WeaponCards = {{"Rocket", 1}, {"Kunai", 1}},
+                .ReachedMilestones = {2}});
   OwedRun::CreditCards(WeaponType::Rocket);
   OwedRun::CreditCards(WeaponType::Rocket);
   EXPECT_EQ(Cards(WeaponType::Rocket), 1);
@@ -35,7 +36,8 @@ TEST(OwedRun, WhatIsCreditedEarlyIsStruckOffAndTheRestIsCreditedOnce) {
     EXPECT_EQ(Cards(WeaponType::Rocket), 1);
     EXPECT_EQ(Cards(WeaponType::Kunai), 1);
     EXPECT_EQ(GameData::GetStageAttempts(0), 1);
-    EXPECT_EQ(GameData::Stage_Pending(), (GameData::PendingStageCompletedData{true, false, false, 0}));
+    EXPECT_EQ(GameData::Stage_Pending(), (GameData::PendingStageCompletedData{true, false, false, 0, {2}}))
+        << "the summary tells the milestones of this run";
   }
   EXPECT_FALSE(OwedRun::Owed().IsOwed);
 }

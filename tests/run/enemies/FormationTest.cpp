@@ -185,4 +185,28 @@ TEST(Formation, EveryOneStaysOnTheRoadAndGivesEachMemberAPlace) {
   }
 }
 
+// Two patrols in one row, as a section may spawn them, turn before they meet.
+TEST(Formation, PatrolsSideBySideNeverRunIntoEachOther) {
+  const std::tuple<const char*, const char*, float> pairs[] = {
+      {"Patrol", "Patrol", 1.2f}, {"Sway", "Sway", 0.8f}, {"Sway", "Patrol", 1.1f}, {"Patrol", "Row", 1.5f}};
+  for (const auto& [left, right, apart] : pairs) {
+    SCOPED_TRACE(fmt::format("{} and {}", left, right));
+    Field game;
+    EnemiesLayout& one = game.Form(left, Field::Many(std::string_view(left) == "Row" ? 1 : 2), {-apart, 0, 1.5f}, 6);
+    EnemiesLayout& other = game.Form(right, Field::Many(std::string_view(right) == "Row" ? 1 : 2), {apart, 0, 1.5f}, 6);
+    float closest = 9;
+    for (int step = 0; step < 120; ++step) {
+      game.Step(1, 0.1);
+      for (const Collider* a : one.Owner().GetAllInChildren<Collider>()) {
+        for (const Collider* b : other.Owner().GetAllInChildren<Collider>()) {
+          closest = std::min(closest, Distance(a->Owner().Position(), b->Owner().Position()));
+        }
+      }
+    }
+    EXPECT_GT(closest, 0.55f);
+    one.StartDisable();
+    other.StartDisable();
+  }
+}
+
 }  // namespace

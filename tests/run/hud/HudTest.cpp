@@ -126,6 +126,26 @@ TEST(Hud, AStreakShowsFromTheSecondKillAndWaitsOutAJump) {
   EXPECT_EQ(counts, (std::vector{3, 3, 4}));
 }
 
+// The road shows only below the band, so a stack comes into view whole, never half under a bar or a label.
+TEST(Hud, TheTopBarsAndTheStreakSitOnABandThatHidesTheRoad) {
+  for (const int height : {1280, 1680}) {
+    SCOPED_TRACE(height);
+    RunDriver game(QuietRun());
+    game.device.SetScreen({720, height}, height > 1500 ? 60 : 0);
+    game.Start();
+    Kill(game, 3);
+    game.Run(0.5);
+    ASSERT_TRUE(game.IsShown("Streak/Counter"));
+    const Rect band = game.Find<RectTransform>("Hud/Band").ScreenRect();
+    for (const char* widget :
+         {"Top/Pause", "Top/Experience", "Top/Level", "Top/Coins", "Top/Hearts", "Progress/Bar", "Streak/Counter"}) {
+      const Rect rect = game.Find<RectTransform>(std::string("Hud/") + widget).ScreenRect();
+      EXPECT_GE(rect.y, band.y) << widget;
+      EXPECT_LE(rect.y + rect.height, band.y + band.height) << widget;
+    }
+  }
+}
+
 TEST(Hud, AStreakRewardIsPaidASecondLaterOrAsTheRunEnds) {
   RunDriver game(QuietRun());
   game.Start();

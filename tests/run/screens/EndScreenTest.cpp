@@ -1,3 +1,5 @@
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/publisher/standin/StandInPublisher.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/weapons/WeaponDataSO.h"
@@ -186,6 +188,41 @@ TEST(EndScreen, ALossPaysForTheShareOfTheStageThatWasReached) {
   EXPECT_EQ(Balances(), Amounts({coins, 0, 0}));
   EXPECT_EQ(GameData::Stage_Current(), 1);
   EXPECT_EQ(GameData::GetStageAttempts(1), 1);
+}
+
+// Through its whole entrance, at the narrowest and the widest phone shapes.
+TEST(EndScreen, VictoryKeepsClearOfBothEdges) {
+  for (const engine::IVec2 screen : {engine::IVec2{720, 1280}, engine::IVec2{720, 1680}}) {
+    SCOPED_TRACE(screen.y);
+    Ending run(1);
+    run.device.SetScreen(screen);
+    run.Win();
+    const auto& title = run.Find<RectTransform>("WinScreen/Title");
+    const float text = title.Owner().Get<Text>()->NaturalWidth();
+    float widest = 0;
+    for (int frame = 0; frame < 90; ++frame, run.Step()) {
+      if (!title.Owner().IsActive()) continue;
+      const float scale = title.ScreenRect().width / title.LaidOutRect().width;
+      widest = std::max(widest, std::min(text, title.LaidOutRect().width) * scale);
+    }
+    const float margin = 0.04f * static_cast<float>(screen.x);
+    EXPECT_GT(widest, 0);
+    EXPECT_LT(widest, static_cast<float>(screen.x) - 2 * margin);
+  }
+}
+
+// A tile stands for something earned: a run that earned no coins shows none.
+TEST(EndScreen, ALossThatEarnedNothingShowsNoEmptyTile) {
+  support::Run run({.stage = 1, .sections = R"({"_duration": 100000})"});
+  run.Start();
+  run.RunGameTime(2.5f);
+  run.Service<IPlayerHealth>().TakeDamage(99);
+  run.Until("the revive offer", [&] { return run.IsShown("ReviveScreen"); });
+  run.Tap("ReviveScreen/Skip");
+  run.Until("the lose screen", [&] { return run.IsShown("LoseScreen"); });
+  run.Run(3);
+  ASSERT_EQ(run.Service<IRewardsInventory>().GetGainedMoney(), 0);
+  EXPECT_FALSE(run.IsShown("LoseScreen/Coins"));
 }
 
 TEST(EndScreen, TheMultiplierIsCutToOneDecimal) {

@@ -59,6 +59,32 @@ TEST(ScreenQueue, NothingOpensOverTheEndOfTheRunOrResumesIt) {
   EXPECT_TRUE(GameClock::IsPaused());
 }
 
+TEST(ScreenQueue, ALevelEarnedAsTheHeroDiesWaitsForTheReviveAndIsDroppedWithTheRun) {
+  for (const bool isRevived : {false, true}) {
+    SCOPED_TRACE(isRevived ? "revived" : "lost");
+    Popups run;
+    run.RunGameTime(2);
+    run.Service<IExperienceManager>().ForceLevelUp();
+    run.Service<IPlayerHealth>().TakeDamage(99);
+    run.Until("the revive offer or a level-up",
+              [&] { return run.IsShown("ReviveScreen") || run.IsShown("UpgradeScreen"); });
+    EXPECT_FALSE(run.IsShown("UpgradeScreen"));
+    if (isRevived) {
+      run.Tap("ReviveScreen/Revive");
+      run.UntilEvent(ReviveClaimed);
+      run.UntilShown("UpgradeScreen");
+      continue;
+    }
+    run.Tap("ReviveScreen/Skip");
+    run.Until("the lose screen", [&] {
+      EXPECT_FALSE(run.IsShown("UpgradeScreen") || run.IsShown("PauseScreen"));
+      return run.IsShown("LoseScreen");
+    });
+    run.Run(3);
+    EXPECT_FALSE(run.IsShown("UpgradeScreen"));
+  }
+}
+
 TEST(PauseScreen, TheButtonAndTheBackKeyPauseAndContinue) {
   Popups run(4);
   run.Tap("Hud/Pause");

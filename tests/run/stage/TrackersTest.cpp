@@ -53,8 +53,9 @@ TEST(Trackers, EachMilestoneIsJudgedByItsOwnGoal) {
     bool isReached;
   } cases[] = {
       {"None", R"("ValueX": 0)", false},
-      {"KillXPercent", R"("ValueX": 38)", true},
-      {"KillXPercent", R"("ValueX": 39)", false},
+      // 3 of 8 is 37.5%, which the end screen shows as 37%.
+      {"KillXPercent", R"("ValueX": 37)", true},
+      {"KillXPercent", R"("ValueX": 38)", false},
       {"CompleteWithoutHit", R"("ValueX": 0)", true},
       {"CompleteWithWeapon", R"("WeaponKey": "Basic")", true},
       {"CompleteWithWeapon", R"("WeaponKey": "Rocket")", false},

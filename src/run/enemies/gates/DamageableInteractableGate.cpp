@@ -51,7 +51,9 @@ void DamageableInteractableGate::UpdateDisplay() {
 }
 
 void DamageableInteractableGate::UpdateValueDisplay() {
-  _txtValue->SetText(fmt::format("{:+g}{}", _currentValue, IsPercentage() ? "%" : ""));
+  // Nothing yet is shown as 0, never as a bonus of "+0".
+  const char* unit = IsPercentage() ? "%" : "";
+  _txtValue->SetText(_currentValue == 0 ? fmt::format("0{}", unit) : fmt::format("{:+g}{}", _currentValue, unit));
 }
 
 void DamageableInteractableGate::UpdateGateVisuals() {

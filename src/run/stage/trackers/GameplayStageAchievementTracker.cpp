@@ -51,7 +51,7 @@ bool GameplayStageAchievementTracker::IsReached(const AchievementData& achieveme
     case StageAchievementType::None:
       return false;
     case StageAchievementType::KillXPercent:
-      return RoundToInt(_killCounter.GetKillPercent() * 100) >= milestone.ValueX;
+      return _killCounter.WholeKillPercent() >= milestone.ValueX;
     case StageAchievementType::CompleteWithoutHit:
       return !_isPlayerGotHit;
     case StageAchievementType::CompleteWithWeapon:
@@ -86,6 +86,7 @@ bool GameplayStageAchievementTracker::OwnsWeapon(std::string_view weaponKey) con
 
 void GameplayStageAchievementTracker::CompleteAchievement(int index) {
   GameData::SetCurrentStageAchievementDone(index);
+  _reached.push_back(index);
   const int selected = GameData::Stage_Selected();
   Marlinth::TrackCustomEvent("stage_achievement_reached",
                              {{"stage_selected", std::to_string(selected)},

@@ -11,11 +11,13 @@ namespace run {
 
 /// Watches the selected stage's open milestones, each against its own goal, and marks those that were reached when the
 /// run ends, won or lost. A stage past the authored ones has none.
-class GameplayStageAchievementTracker final : public Object {
+class GameplayStageAchievementTracker final : public Object, public IRunMilestones {
  public:
   GameplayStageAchievementTracker(IGameEventManager& eventManager, IKillCounter& killCounter,
                                   IUpgradesCounter& upgradesCounter, IKillStreakCounter& killStreakCounter,
                                   IRewardsInventory& rewardsInventory, Container& container);
+
+  const std::vector<int>& ReachedThisRun() const override { return _reached; }
 
  private:
   struct AchievementData {
@@ -31,13 +33,14 @@ class GameplayStageAchievementTracker final : public Object {
   bool IsReached(const AchievementData& achievement) const;
   bool AnyWeaponFires(int projectiles) const;
   bool OwnsWeapon(std::string_view weaponKey) const;
-  static void CompleteAchievement(int index);
+  void CompleteAchievement(int index);
 
   IKillCounter& _killCounter;
   IUpgradesCounter& _upgradesCounter;
   IRewardsInventory& _rewardsInventory;
   Lazy<IPlayerWeaponsManager> _playerWeaponsManager;
   std::vector<AchievementData> _achievementsData;
+  std::vector<int> _reached;
   bool _isPlayerGotHit = false;
   int _superWeaponCounter = 0;
 };
