@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {test} from 'node:test';
-import {layOut, readAll} from '../../tools/web/pack.mjs';
+import {layOut, readAll, withoutComments} from '../../tools/web/pack.mjs';
 import {SITE, readSite} from '../../tools/web/site.mjs';
 import {NOTCH, SCREEN, openLab, until} from './phone.mjs';
 
@@ -37,6 +37,11 @@ async function rename(phone, ending) {
   await until(`the name ${name}`, async () => (await phone.find('Hub/Profile/Name')).text === name);
   return name;
 }
+
+test('the content goes to the browser without its comments, each line where it was', () => {
+  const text = '// a table\n{"url": "http://x//y", /* two\nlines */ "says": "\\"/*\\"" }  // end\n';
+  assert.equal(withoutComments(text), '\n{"url": "http://x//y",\n "says": "\\"/*\\"" }\n');
+});
 
 scenario('from the title into a run and back, and the save is there after a reload', async (phone) => {
   const {page} = phone;

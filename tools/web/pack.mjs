@@ -21,6 +21,33 @@ export function readAll(root, folder = '') {
   });
 }
 
+/**
+ * The text without its comments, which the browser would only download. Lines stay where they were, so that a fault is
+ * still told at its line.
+ */
+export function withoutComments(text) {
+  let kept = '';
+  for (let at = 0; at < text.length;) {
+    if (text[at] === '"') {
+      let end = at + 1;
+      while (end < text.length && text[end] !== '"') end += text[end] === '\\' ? 2 : 1;
+      kept += text.slice(at, end + 1);
+      at = end + 1;
+    } else if (text.startsWith('//', at)) {
+      const end = text.indexOf('\n', at);
+      at = end < 0 ? text.length : end;
+    } else if (text.startsWith('/*', at)) {
+      const end = text.indexOf('*/', at + 2);
+      const comment = text.slice(at, end < 0 ? text.length : end + 2);
+      kept += '\n'.repeat(comment.split('\n').length - 1);
+      at += comment.length;
+    } else {
+      kept += text[at++];
+    }
+  }
+  return kept.replace(/[ \t]+$/gm, '');
+}
+
 function pack(assets) {
   const index = JSON.stringify(assets.map(([name, bytes]) => [name, bytes.length]));
   return Buffer.concat([Buffer.from(`${index}\n`), ...assets.map(([, bytes]) => bytes)]);
@@ -69,6 +96,7 @@ if (path.resolve(process.argv[1] ?? '') === fileURLToPath(import.meta.url)) {
   const [programFolder, assetFolder, site] = process.argv.slice(2);
   const files = Object.fromEntries(readAll(source('src/platform/web/page')));
   for (const name of ['game.js', 'game.wasm']) files[name] = fs.readFileSync(path.join(programFolder, name));
-  files['assets.bin'] = pack(readAll(assetFolder));
+  files['assets.bin'] = pack(readAll(assetFolder).map(([name, bytes]) =>
+    [name, name.endsWith('.json') ? Buffer.from(withoutComments(bytes.toString('utf8'))) : bytes]));
   layOut({...files, ...bakeIcons()}, site);
 }

@@ -16,12 +16,12 @@ const TYPES = {
 /** The page, the manifest and the worker keep their addresses from one build to the next; the rest never changes. */
 const LASTING = new Set(['/index.html', '/manifest.webmanifest', '/worker.js']);
 
-/** The built site's files, gzipped, by their addresses. */
+/** The built site's files, gzipped as tightly as a host would keep them ready, by their addresses. */
 export function readSite(site = SITE, address = '/') {
   return new Map(fs.readdirSync(site + address, {withFileTypes: true}).flatMap((entry) => {
     const inner = address + entry.name;
     if (entry.isDirectory()) return [...readSite(site, `${inner}/`)];
-    return [[inner, zlib.gzipSync(fs.readFileSync(site + inner))]];
+    return [[inner, zlib.gzipSync(fs.readFileSync(site + inner), {level: 9})]];
   }));
 }
 
