@@ -76,7 +76,7 @@ void Encode(const Audio& audio, bool isMusic, const std::filesystem::path& file)
   raw.Write(samples);
   // A fixed serial number makes every bake byte for byte the same.
   Run({"oggenc", "--quiet", "--raw", "--raw-rate", std::to_string(kSampleRate), "--raw-chan", isMusic ? "2" : "1",
-       "--quality", isMusic ? "-0.5" : "2", "--serial", "1", "--output", file.string(), raw.Path()});
+       "--quality", isMusic ? "-0.5" : "1", "--serial", "1", "--output", file.string(), raw.Path()});
 }
 
 }  // namespace baker
