@@ -40,19 +40,25 @@ int StillWins(const std::function<support::Run::Setup(std::uint64_t seed)>& setu
   return wins;
 }
 
-/// Play stops for level-ups and offers; too often, and a newcomer loses the thread.
+/// Play stops for level-ups, hints and offers; too often, and a newcomer loses the thread. A run that falls meets the
+/// revive offer as well, so a win counts once more: it stands for the run that falls at its very end, having earned
+/// every level that the win did.
 TEST_F(Balance, ANewPlayerWinsTheFirstStageAndIsSeldomStopped) {
   constexpr int kMostPauses = 6;
   for (const auto& [name, skill] : {std::pair{"the bot", support::kStrongPlayer}, {"the novice", support::kNovice}}) {
     int wins = 0;
     int mostPauses = 0;
+    int mostLevelUps = 0;
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
       const RunReport report = Play({.seed = seed}, skill);
       wins += report.isWon;
-      mostPauses = std::max(mostPauses, report.pauses);
+      mostPauses = std::max(mostPauses, report.pauses + report.isWon);
+      mostLevelUps = std::max(mostLevelUps, report.levelUps);
     }
-    fmt::print("| Stage 1, from an empty save: {} wins {} of 20, stopped at most {} times a run\n", name, wins,
-               mostPauses);
+    fmt::print(
+        "| Stage 1, from an empty save: {} wins {} of 20, levels up at most {} times, stopped at most {} times a run "
+        "that ends in the revive offer\n",
+        name, wins, mostLevelUps, mostPauses);
     EXPECT_GE(wins, 18) << name;
     EXPECT_LE(mostPauses, kMostPauses) << name;
   }

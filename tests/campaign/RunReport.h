@@ -19,7 +19,7 @@ struct RunReport {
   int mostProjectiles = 0;
   int killPercent = 0;
   int coins = 0;
-  /// Times that play stopped for a screen while the hero was up: level-ups and offers.
+  /// Times that play stopped for a screen: level-ups, hints and offers, the revive's included.
   int pauses = 0;
   /// The length of each kill streak.
   std::vector<int> streaks;

@@ -70,7 +70,7 @@ void Bot::PlayUntil(std::string_view what, const std::function<bool()>& conditio
 
 void Bot::Act() {
   const bool isPaused = GameClock::IsPaused();
-  if (isPaused && !_wasPaused && _services->Resolve<IPlayerHealth>().CurrentHealth() > 0) ++_pauses;
+  if (isPaused && !_wasPaused) ++_pauses;
   _wasPaused = isPaused;
   if (isPaused) return AnswerPopup();
   IPlayerMovementTarget& target = _services->Resolve<IPlayerMovementTarget>();

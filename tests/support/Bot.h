@@ -49,7 +49,7 @@ class Bot {
   bool PlayRun(double limitSeconds = 900);
   /// May leave the finger down. Throws if the run ends, or time runs out, before the condition holds.
   void PlayUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds = 300);
-  /// How often play stopped for a screen while the hero was up: for a level-up or an offer, but not for the revive.
+  /// How often play stopped for a screen: for a level-up, a hint or an offer, the revive's included.
   int Pauses() const { return _pauses; }
 
  private:
