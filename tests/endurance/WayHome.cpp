@@ -32,26 +32,31 @@ bool HasMoreToShow() {
          GameData::Player_Level_UI() != GameData::Player_Level() || GameData::Player_Exp_UI() != GameData::Player_Exp();
 }
 
-void StepOutOfRun(support::Game& game) {
+/// Each try presses the next of the buttons that lead out, since one may go nowhere: a card that asks for a video when
+/// none can be had.
+void StepOutOfRun(support::Game& game, int attempt) {
+  std::vector<GameObject*> ways;
   for (Button* button : Scenes::Find(kGameScene)->Root().GetAllInChildren<Button>()) {
     GameObject& object = button->Owner();
     const std::string path = object.Path();
     const auto has = [&](const char* name) { return path.find(name) != path.npos; };
     const bool leadsOut = has("/Leave") || has("/Skip") || has("/Card") || (has("/Continue") && !has("/PauseScreen"));
-    if (!leadsOut || !button->IsInteractable() || !IsInReach(object)) continue;
-    game.Press(RectTransform::Of(object).ScreenCenter() / Display::Size());
+    if (leadsOut && button->IsInteractable() && IsInReach(object)) ways.push_back(&object);
+  }
+  if (!ways.empty()) {
+    game.Press(RectTransform::Of(*ways[attempt % ways.size()]).ScreenCenter() / Display::Size());
     return game.Lift();
   }
   if (!game.IsShown("PauseScreen/Leave")) game.Back();
 }
 
 /// True if there was nothing left to do.
-bool StepHome(support::Game& game) {
+bool StepHome(support::Game& game, int attempt) {
   if (game.IsVideoShowing() || LevelLoader::IsLoading()) return false;
   if (game.IsShown("ConsentPanel")) {
     game.Back();
   } else if (Scenes::IsLoaded(kGameScene)) {
-    StepOutOfRun(game);
+    StepOutOfRun(game, attempt);
   } else if (!Scenes::IsLoaded(kMenuScene) || !game.Find<MenuManager>().HasArrived()) {
     if (game.IsShown("TermsPopup")) game.Tap("TermsPopup/Accept");
     game.EnterMenu();
@@ -83,9 +88,9 @@ bool IsInReach(GameObject& object) {
 void ReturnToHub(support::Game& game) {
   const double deadline = game.device.Seconds() + kPatienceSeconds;
   // One popup may follow another a frame later.
-  for (int calmStrides = 0; calmStrides < 2; game.Step(1, kStride)) {
+  for (int calmStrides = 0, attempt = 0; calmStrides < 2; game.Step(1, kStride), ++attempt) {
     if (Runtime::IsQuitting()) game.Restart();
-    calmStrides = StepHome(game) ? calmStrides + 1 : 0;
+    calmStrides = StepHome(game, attempt) ? calmStrides + 1 : 0;
     if (game.device.Seconds() > deadline) throw std::runtime_error("no way to the hub; in reach:" + ButtonsInReach());
   }
 }
