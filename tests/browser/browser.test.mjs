@@ -38,6 +38,16 @@ async function rename(phone, ending) {
   return name;
 }
 
+/** A first visit to the hub, with a name of its own, once the worker keeps the build: the name and that build. */
+async function keptWithName(phone, ending) {
+  await phone.open();
+  await phone.enterHub();
+  const name = await rename(phone, ending);
+  const build = await phone.build();
+  await phone.settle();
+  return {name, build};
+}
+
 test('the content goes to the browser without its comments, each line where it was', () => {
   const text = '// a table\n{"url": "http://x//y", /* two\nlines */ "says": "\\"/*\\"" }  // end\n';
   assert.equal(withoutComments(text), '\n{"url": "http://x//y",\n "says": "\\"/*\\"" }\n');
@@ -279,11 +289,7 @@ scenario('after one visit the game is installable, and plays with no network', a
 }, (lab) => lab.newInstallablePhone());
 
 scenario('a new build downloads behind a game, and the next launch takes it with the save', async (first, lab) => {
-  await first.open();
-  await first.enterHub();
-  const name = await rename(first, 'Up');
-  const old = await first.build();
-  await first.settle();
+  const {name, build: old} = await keptWithName(first, 'Up');
   const next = publishNewBuild(lab.server, 'next');
 
   await first.enterRun();
@@ -309,10 +315,7 @@ scenario('a new build downloads behind a game, and the next launch takes it with
 });
 
 scenario('a tab that starts with no other open takes a new build at once', async (phone, lab) => {
-  await phone.open();
-  await phone.enterHub();
-  const name = await rename(phone, 'New');
-  await phone.settle();
+  const {name} = await keptWithName(phone, 'New');
   // Until a tab runs the build of the worker, the worker has no reason to wait.
   await phone.page.reload();
   await phone.reach('TitleScreen/Start');
@@ -327,11 +330,7 @@ scenario('a tab that starts with no other open takes a new build at once', async
 });
 
 scenario('an update that fails halfway leaves the old build playing', async (phone, lab) => {
-  await phone.open();
-  await phone.enterHub();
-  const name = await rename(phone, 'Old');
-  const old = await phone.build();
-  await phone.settle();
+  const {name, build: old} = await keptWithName(phone, 'Old');
   const spoils = {
     'cut short': (folder) => fs.truncateSync(path.join(folder, 'assets.bin'), 1000),
     'missing a file': (folder) => fs.rmSync(path.join(folder, 'game.wasm')),
