@@ -1,4 +1,6 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Picture.h"
+#include "progress/worlds/WorldsData.h"
 #include "run/core/RunState.h"
 #include "support/Run.h"
 
@@ -48,12 +50,37 @@ TEST(GameScene, TheBoundsCanBeFittedToTheView) {
 }
 
 TEST(GameScene, EachWorldHasItsOwnRoad) {
-  for (const int stage : {0, 6, 12}) {
+  // The mean colour of the road's left half, away from the hero, his shots and the bars.
+  const auto roadColour = [](const Picture& picture) {
+    Color sum = kClear;
+    for (int x = 1; x <= 8; ++x) {
+      for (int y = 1; y <= 8; ++y) sum = sum + picture.At({picture.size.x * x / 20, picture.size.y * (y + 6) / 20});
+    }
+    return sum * (1.0f / 64);
+  };
+  std::vector<Color> roads;
+  // Each world is visited at its first stage; the table of worlds is read from the first run.
+  for (int world = 0, stage = 0; stage >= 0; ++world) {
     support::Run game({.stage = stage, .sections = "{}"});
     game.Start();
-    if (stage == 12) game.Raise(StarRushStart);
     game.Run(1);
+    roads.push_back(roadColour(game.Look()));
     game.Picture(fmt::format("road_{}", stage));
+    const std::vector<WorldInfo>& worlds = WorldsData::GetFile()->WorldInfos();
+    stage = world + 1 < Count(worlds) ? worlds[world + 1].StartingAtStage - 1 : -1;
+    if (stage < 0) {
+      game.Raise(StarRushStart);
+      game.Run(1);
+      game.Picture("road_star_rush");
+    }
+  }
+  ASSERT_GE(Count(roads), 3);
+  for (std::size_t i = 0; i < roads.size(); ++i) {
+    for (std::size_t j = i + 1; j < roads.size(); ++j) {
+      const Color apart = roads[i] - roads[j];
+      EXPECT_GT(std::abs(apart.r) + std::abs(apart.g) + std::abs(apart.b), 0.1f)
+          << "worlds " << i + 1 << " and " << j + 1;
+    }
   }
 }
 
