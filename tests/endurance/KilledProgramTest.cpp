@@ -49,14 +49,17 @@ class DoomedProgram {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
   }
 
-  /// Waits until files of the save have been created, written to or renamed that many times. False if that stops first.
-  bool AwaitChanges(int count, int quietSeconds) const {
+  /// Waits until files of the save have been created, written to or renamed that many times, or until a file has been
+  /// renamed to `untilNamed`. False if that stops first.
+  bool AwaitChanges(int count, int quietSeconds, std::string_view untilNamed = {}) const {
     for (pollfd watch{_changes.Number(), POLLIN}; count > 0 && poll(&watch, 1, quietSeconds * 1000) > 0;) {
       alignas(inotify_event) char buffer[4096];
       const long size = read(_changes.Number(), buffer, sizeof buffer);
       for (long at = 0; at < size;) {
         const auto& event = *reinterpret_cast<const inotify_event*>(buffer + at);
-        count -= event.len > 0 && std::string_view(event.name).starts_with("save.");
+        const std::string_view name = event.len > 0 ? event.name : "";
+        count -= name.starts_with("save.");
+        if ((event.mask & IN_MOVED_TO) && !untilNamed.empty() && name == untilNamed) count = 0;
         at += static_cast<long>(sizeof event + event.len);
       }
     }
@@ -87,8 +90,14 @@ TEST(Endurance, TheProgramKilledWhileItSavesLeavesAWholeSave) {
       const DoomedProgram program(folder);
       // The limit only ends a hang. Each of the two files then takes up to three changes.
       ASSERT_TRUE(program.AwaitChanges(1, 180)) << "the program never saved";
-      program.AwaitChanges(random.Range(0, 5), 1);
-      usleep(random.Range(0, 1 << random.Range(0, 14)));
+      if (seed % 2 == 0) {
+        // Aimed at the gap between the two files, so that every run has kills there, however the timing falls.
+        ASSERT_TRUE(program.AwaitChanges(100, 10, SaveFiles::kSave)) << "the save was never put in place";
+        usleep(random.Range(0, 64));
+      } else {
+        program.AwaitChanges(random.Range(0, 5), 1);
+        usleep(random.Range(0, 1 << random.Range(0, 14)));
+      }
     }
     int renewed = 0;
     for (const char* name : {SaveFiles::kSave, SaveFiles::kLastGood}) {
@@ -103,6 +112,9 @@ TEST(Endurance, TheProgramKilledWhileItSavesLeavesAWholeSave) {
   const auto [before, between, after] = killsByFilesRenewed;
   fmt::print("killed {} times before either file was replaced, {} between them, {} after both\n", before, between,
              after);
+  // A kill between the two writes is the case that the last good copy exists for. Half of the aimed ones must land.
+  const int aimed = (before + between + after) / 2;
+  EXPECT_GE(between, std::max(1, (aimed + 1) / 2)) << "too few kills fell between the two writes";
   fs::remove_all(folder);
 }
 
