@@ -9,8 +9,8 @@ namespace foundation {
 template <class T>
 class Singleton : public Component {
  public:
-  /// Null if no active object has one.
-  static T* Instance() {
+  /// Empty if no active object has one; following it then throws, which ends only the hook that tried.
+  static Ref<T> Instance() {
     Ref<T>& instance = Runtime::Slot<Ref<T>>();
     if (!instance) instance = Scenes::FindComponent<T>();
     return instance;
@@ -21,7 +21,7 @@ class Singleton : public Component {
 template <class T>
 class PrivateSingleton : public Component {
  public:
-  static T* Instance() {
+  static Ref<T> Instance() {
     if (!Singleton<T>::Instance()) Runtime::Slot<Ref<T>>() = Scenes::FindComponent<T>(Inactive::Include);
     return Runtime::Slot<Ref<T>>();
   }

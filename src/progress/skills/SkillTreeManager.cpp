@@ -18,7 +18,7 @@ void ReportUpgradeCount() {
 
 REGISTER(SkillTreeManager)
 
-SkillTreeManager* SkillTreeManager::Instance() { return Runtime::Slot<Ref<SkillTreeManager>>(); }
+Ref<SkillTreeManager> SkillTreeManager::Instance() { return Runtime::Slot<Ref<SkillTreeManager>>(); }
 
 void SkillTreeManager::OnCreate() { Runtime::Slot<Ref<SkillTreeManager>>() = this; }
 void SkillTreeManager::OnStart() { ReportUpgradeCount(); }

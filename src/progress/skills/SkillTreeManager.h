@@ -8,8 +8,8 @@ namespace progress {
 /// from it. It lives in the manager scene, since both the menu and the run read it.
 class SkillTreeManager final : public Component {
  public:
-  /// Null when there is none, which counts as no bonus.
-  static SkillTreeManager* Instance();
+  /// Empty when there is none, which counts as no bonus; following it then throws, which ends only the hook that tried.
+  static Ref<SkillTreeManager> Instance();
 
   Signal<> Upgraded;
 

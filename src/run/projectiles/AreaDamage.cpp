@@ -20,7 +20,7 @@ void AreaDamage::OnEnable() {
 }
 
 void AreaDamage::FetchData() {
-  _spawnData = Ref<ProjectilesManager>(ProjectilesManager::Instance())->GetProjectileDataFromQueue(_weaponType);
+  _spawnData = ProjectilesManager::Instance()->GetProjectileDataFromQueue(_weaponType);
   _damageData = _statsManager->GetAoeDamage(_weaponType);
 }
 

@@ -6,7 +6,7 @@ namespace run {
 
 REGISTER(ProjectilesManager)
 
-ProjectilesManager* ProjectilesManager::Instance() {
+Ref<ProjectilesManager> ProjectilesManager::Instance() {
   ProjectilesManager* manager = Runtime::Slot<Ref<ProjectilesManager>>();
   return manager && manager->Owner().IsActive() ? manager : nullptr;
 }

@@ -12,8 +12,9 @@ namespace run {
 /// grows; a tick may launch and end others, and one that lands in a later slot is ticked in the same pass.
 class ProjectilesManager final : public GameClockListener {
  public:
-  /// Null when no run is under way, which includes the unloading of its scene.
-  static ProjectilesManager* Instance();
+  /// Empty when no run is under way, which includes the unloading of its scene; following it then throws, which ends
+  /// only the hook that tried.
+  static Ref<ProjectilesManager> Instance();
 
   /// Null for a kind without a template.
   GameObject* EnableProjectile(WeaponType projectileType, ProjectileSpawnData projectileData);

@@ -6,6 +6,7 @@
 #include "run/projectiles/ProjectilesManager.h"
 #include "run/projectiles/ProjectilesPrefabSO.h"
 #include "run/weapons/FiringRange.h"
+#include "support/ExpectedLog.h"
 
 namespace run {
 namespace {
@@ -148,6 +149,21 @@ TEST_F(Attack, AimedAttacksTakeEachEnemyOnceThenOpenGround) {
     EXPECT_NEAR(Length(launches.shots[2].TargetPos), 2.25, 0.75);
     EXPECT_EQ(launches.shots[3].TargetPos, near) << "the next attack starts afresh";
   }
+}
+
+TEST_F(Attack, AnAttackWithNoRunUnderWayEndsOnlyItsOwnHook) {
+  GameObject& manager = game.Find<ProjectilesManager>().Owner();
+  manager.SetActive(false);
+  for (const char* type : {"ProjectileBasedWeapon", "AreaDamageWeapon"}) {
+    SCOPED_TRACE(type);
+    const support::ExpectedLog fault("an empty reference was followed");
+    Fire(type, 1);
+    game.Run(0.5);
+    EXPECT_TRUE(launches.shots.empty());
+  }
+  manager.SetActive(true);
+  Fire("ProjectileBasedWeapon", 1);
+  EXPECT_EQ(Count(launches.shots), 1) << "the game goes on";
 }
 
 TEST_F(Attack, TheBeamStopsAtTheLastEnemyThatItPierces) {
