@@ -26,7 +26,7 @@ class SkillTreeScreen final : public Component {
   void SetTutorial(int expectedIndex);
   void DisableTutorial();
 
-  /// Sends the bar to the node at that position.
+  /// Despite its name it reads nothing: it sends the bar to the node at that position.
   void GetSliderBgValue(int index) { SetSliderBgValue(HeightOfNode(index)); }
   void SetSliderBgValue(float value);
   void SetScrollRectPosition(int index, int maxValue);

@@ -36,7 +36,9 @@ constexpr const char* kMonthlyRewardsDay = "Game::MonthlyRewards::Day";
 constexpr int kMostCounted = 1'000'000;
 
 /// A damaged save may hold any number; the game only sees those that it can work with.
-int GetCount(const char* key, int first = 0) { return Clamp(BetterPrefs::GetInt(key, first), first, kMostCounted); }
+int GetClampedCount(const char* key, int first = 0) {
+  return Clamp(BetterPrefs::GetInt(key, first), first, kMostCounted);
+}
 
 }  // namespace
 
@@ -57,9 +59,9 @@ Currency* GameData::Currency_Coins() { return CurrencyManager::GetCurrency(kCoin
 Currency* GameData::Currency_Gems() { return CurrencyManager::GetCurrency(kGemsId); }
 Currency* GameData::Currency_Hero() { return CurrencyManager::GetCurrency(kHeroShardsId); }
 
-int GameData::Stage_Current() { return GetCount(kStageCurrent); }
+int GameData::Stage_Current() { return GetClampedCount(kStageCurrent); }
 void GameData::SetStage_Current(int value) { BetterPrefs::SetInt(kStageCurrent, std::max(value, 0)); }
-int GameData::Stage_Selected() { return GetCount(kStageSelected); }
+int GameData::Stage_Selected() { return GetClampedCount(kStageSelected); }
 void GameData::SetStage_Selected(int value) { BetterPrefs::SetInt(kStageSelected, std::max(value, 0)); }
 
 GameData::PendingStageCompletedData GameData::Stage_Pending() {
@@ -100,29 +102,29 @@ int GameData::Player_Character() {
   return static_cast<int>(isKnown ? hero : PlayerCharacterType::Square);
 }
 void GameData::SetPlayer_Character(int value) { BetterPrefs::SetInt(kPlayerCharacter, value); }
-int GameData::Player_Level() { return GetCount(kPlayerLevel, 1); }
+int GameData::Player_Level() { return GetClampedCount(kPlayerLevel, 1); }
 void GameData::SetPlayer_Level(int value) { BetterPrefs::SetInt(kPlayerLevel, value); }
-int GameData::Player_Exp() { return GetCount(kPlayerExp); }
+int GameData::Player_Exp() { return GetClampedCount(kPlayerExp); }
 void GameData::SetPlayer_Exp(int value) { BetterPrefs::SetInt(kPlayerExp, value); }
-int GameData::Player_Level_UI() { return GetCount(kPlayerLevelUI, 1); }
+int GameData::Player_Level_UI() { return GetClampedCount(kPlayerLevelUI, 1); }
 void GameData::SetPlayer_Level_UI(int value) { BetterPrefs::SetInt(kPlayerLevelUI, value); }
-int GameData::Player_Exp_UI() { return GetCount(kPlayerExpUI); }
+int GameData::Player_Exp_UI() { return GetClampedCount(kPlayerExpUI); }
 void GameData::SetPlayer_Exp_UI(int value) { BetterPrefs::SetInt(kPlayerExpUI, value); }
 int GameData::ShootStyle() { return BetterPrefs::GetInt(kShootStyle); }
 void GameData::SetShootStyle(int value) { BetterPrefs::SetInt(kShootStyle, value); }
-int GameData::SkillTreeIndex() { return GetCount(kSkillTreeIndex); }
+int GameData::SkillTreeIndex() { return GetClampedCount(kSkillTreeIndex); }
 void GameData::SetSkillTreeIndex(int value) { BetterPrefs::SetInt(kSkillTreeIndex, value); }
-int GameData::Day() { return GetCount(kDay, -1); }
+int GameData::Day() { return GetClampedCount(kDay, -1); }
 void GameData::SetDay(int value) { BetterPrefs::SetInt(kDay, value); }
-int GameData::Quests_Stars_Daily() { return GetCount(kQuestsStarsDaily); }
+int GameData::Quests_Stars_Daily() { return GetClampedCount(kQuestsStarsDaily); }
 void GameData::SetQuests_Stars_Daily(int value) { BetterPrefs::SetInt(kQuestsStarsDaily, value); }
-int GameData::Quests_Stars_Weekly() { return GetCount(kQuestsStarsWeekly); }
+int GameData::Quests_Stars_Weekly() { return GetClampedCount(kQuestsStarsWeekly); }
 void GameData::SetQuests_Stars_Weekly(int value) { BetterPrefs::SetInt(kQuestsStarsWeekly, value); }
-int GameData::Pass_Counter() { return GetCount(kPassCounter); }
+int GameData::Pass_Counter() { return GetClampedCount(kPassCounter); }
 void GameData::SetPass_Counter(int value) { BetterPrefs::SetInt(kPassCounter, value); }
-int GameData::DailyRewards_Day() { return GetCount(kDailyRewardsDay); }
+int GameData::DailyRewards_Day() { return GetClampedCount(kDailyRewardsDay); }
 void GameData::SetDailyRewards_Day(int value) { BetterPrefs::SetInt(kDailyRewardsDay, value); }
-int GameData::MonthlyRewards_Day() { return GetCount(kMonthlyRewardsDay); }
+int GameData::MonthlyRewards_Day() { return GetClampedCount(kMonthlyRewardsDay); }
 void GameData::SetMonthlyRewards_Day(int value) { BetterPrefs::SetInt(kMonthlyRewardsDay, value); }
 
 }  // namespace progress

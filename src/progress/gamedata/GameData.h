@@ -140,19 +140,19 @@ class GameData {
   /// The first read of a date that is missing or unreadable stores its default: here, 101 years ago.
   static DateTime FirstLogin();
   static void SetFirstLogin(DateTime value);
-  /// Ten days ago.
+  /// The last checks of ads, the pass and the quests default to ten days before their first read.
   static DateTime Ads_LastCheck();
   static void SetAds_LastCheck(DateTime value);
   static DateTime Pass_LastCheck();
   static void SetPass_LastCheck(DateTime value);
   static DateTime Quests_LastCheck();
   static void SetQuests_LastCheck(DateTime value);
-  /// Seven days ago.
+  /// The last claims of both login calendars default to a week before their first read.
   static DateTime DailyRewards_LastClaim();
   static void SetDailyRewards_LastClaim(DateTime value);
   static DateTime MonthlyRewards_LastClaim();
   static void SetMonthlyRewards_LastClaim(DateTime value);
-  /// Now; and for the check, the last claim.
+  /// The vault's last claim defaults to the moment of its first read, and its last check to that claim.
   static DateTime TimeVault_LastClaim();
   static void SetTimeVault_LastClaim(DateTime value);
   static DateTime TimeVault_LastCheck();
