@@ -12,7 +12,7 @@ set(COMMON_HEADERS
 function(precompile name)
   cmake_parse_arguments(ARG "" "" "HEADERS;OPTIONS" ${ARGN})
   list(TRANSFORM ARG_HEADERS PREPEND "-include;")
-  string(TOUPPER ${CMAKE_BUILD_TYPE} type)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
   separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
   get_directory_property(options COMPILE_OPTIONS)
   set(file ${CMAKE_BINARY_DIR}/${name}.pch)
