@@ -1,4 +1,8 @@
+#if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 #include "campaign/TypicalPlayer.h"
 #include "endurance/Seeds.h"
@@ -17,7 +21,11 @@ using namespace run;
 long BytesInUse(support::Game& game) {
   game.device.storage.files.clear();
   game.device.haptics = std::vector<Haptic>();
+#if __has_feature(address_sanitizer)
   return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#else
+  return static_cast<long>(mallinfo2().uordblks);
+#endif
 }
 
 /// By turns won, lost and left.

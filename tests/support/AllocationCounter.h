@@ -1,26 +1,36 @@
 #pragma once
 
+#if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
+#endif
 
 #include <stdexcept>
 
 namespace support {
 
-/// Counts what this thread has allocated since it was made. It needs the address sanitizer, so it is for tests only.
+/// Counts what this thread has allocated since it was made: every allocation under the address sanitizer, and only
+/// those made through `new` in other builds. It is for tests only.
 class AllocationCounter {
  public:
   AllocationCounter() {
+#if __has_feature(address_sanitizer)
     // The sanitizer has room for only a few hooks, and never gives one back.
     static const bool isHooked = __sanitizer_install_malloc_and_free_hooks(
-        [](const volatile void*, std::size_t) { ++_total; }, [](const volatile void*) {});
+        [](const volatile void*, std::size_t) { ++Total(); }, [](const volatile void*) {});
     if (!isHooked) throw std::runtime_error("cannot watch the allocator");
+#endif
   }
 
-  long Count() const { return _total - _start; }
+  long Count() const { return Total() - _start; }
+
+  /// What this thread has allocated since it began.
+  static long& Total() {
+    static thread_local long total = 0;
+    return total;
+  }
 
  private:
-  static inline thread_local long _total = 0;
-  long _start = _total;
+  long _start = Total();
 };
 
 }  // namespace support

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#if __has_feature(address_sanitizer)
 #include <sanitizer/asan_interface.h>
+#endif
 
 #include <cstring>
 
@@ -24,7 +26,9 @@ TEST(Recycler, BlocksAreApartAndAlignedAndComeRoundAgainWithoutTheHeap) {
       EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block.data()) % alignof(std::max_align_t), 0u);
       EXPECT_EQ(block.find_first_not_of(mark++), block.npos);
       Recycler::Give(const_cast<char*>(block.data()), block.size());
+#if __has_feature(address_sanitizer)
       EXPECT_TRUE(__asan_address_is_poisoned(block.data()));
+#endif
     }
   };
   takeAndGive();
