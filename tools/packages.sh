@@ -10,13 +10,18 @@ PLAY_PACKAGES=(
 
 WEB_PACKAGES=("${PLAY_PACKAGES[@]}" emscripten nodejs)
 
-CHECK_PACKAGES=(
-  "${WEB_PACKAGES[@]}"
-  libclang-rt-dev llvm libgtest-dev libgmock-dev libbenchmark-dev clang-format xvfb xauth xdotool chromium
-  util-linux
-)
-
-TIDY_PACKAGES=("${CHECK_PACKAGES[@]}" clang-tidy)
+# What each mode of ./check uses, and no more.
+FORMAT_PACKAGES=(clang-format)
+# The campaign's bot drives the game through the tests' library, on the release build.
+BALANCE_PACKAGES=("${PLAY_PACKAGES[@]}" libgtest-dev libgmock-dev)
+# The sanitizers' runtime and symbolizer, and setpriv, which starts the program that a test kills.
+TEST_PACKAGES=("${BALANCE_PACKAGES[@]}" libclang-rt-dev llvm util-linux)
+# The real program on a virtual display.
+SMOKE_PACKAGES=(xvfb xauth xdotool)
+BROWSER_PACKAGES=("${WEB_PACKAGES[@]}" chromium)
+BENCH_PACKAGES=("${BALANCE_PACKAGES[@]}" libbenchmark-dev "${BROWSER_PACKAGES[@]}")
+CHECK_PACKAGES=("${FORMAT_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${SMOKE_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}")
+TIDY_PACKAGES=("${BALANCE_PACKAGES[@]}" libbenchmark-dev clang-tidy)
 
 # Wanted only to fetch the browser's driver, and installed only where there is no npm already.
 DRIVER_PACKAGES=(npm)
@@ -42,7 +47,7 @@ install_packages() {
     fi
     as_root=(sudo)
   fi
-  echo "Installing: ${missing[*]}" >&2
+  echo "Installing what is missing${as_root:+, through sudo}: ${missing[*]}" >&2
   # One unreachable source fails the update, yet the others may have all we need.
   "${as_root[@]}" apt-get update -qq >&2 || true
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
