@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <new>
 
-// Without the sanitizer's hook, the program's own `new` counts. The others that the library has call this one.
-#if !__has_feature(address_sanitizer)
+// Without a sanitizer's hook, the program's own `new` counts. The others that the library has call this one.
+#ifndef TREADFIRE_ALLOCATOR_HOOKS
 void* operator new(std::size_t size) {
   ++support::AllocationCounter::Total();
   if (void* block = std::malloc(size == 0 ? 1 : size)) return block;

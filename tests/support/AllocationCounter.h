@@ -1,6 +1,7 @@
 #pragma once
 
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define TREADFIRE_ALLOCATOR_HOOKS 1
 #include <sanitizer/allocator_interface.h>
 #endif
 
@@ -8,12 +9,12 @@
 
 namespace support {
 
-/// Counts what this thread has allocated since it was made: every allocation under the address sanitizer, and only
+/// Counts what this thread has allocated since it was made: every allocation under a sanitizer, and only
 /// those made through `new` in other builds. It is for tests only.
 class AllocationCounter {
  public:
   AllocationCounter() {
-#if __has_feature(address_sanitizer)
+#ifdef TREADFIRE_ALLOCATOR_HOOKS
     // The sanitizer has room for only a few hooks, and never gives one back.
     static const bool isHooked = __sanitizer_install_malloc_and_free_hooks(
         [](const volatile void*, std::size_t) { ++Total(); }, [](const volatile void*) {});
