@@ -17,9 +17,10 @@ add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -fdebug-compilation-
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -gline-tables-only -DNDEBUG")
 set(SANITIZERS "-fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all")
-set(CMAKE_CXX_FLAGS_CHECK "-O1 -gline-tables-only -fno-omit-frame-pointer -Werror -D_GLIBCXX_ASSERTIONS ${SANITIZERS}")
+set(CHECKED "-O1 -gline-tables-only -fno-omit-frame-pointer -Werror -D_GLIBCXX_ASSERTIONS")
+set(CMAKE_CXX_FLAGS_CHECK "${CHECKED} ${SANITIZERS}")
 # The same under the thread sanitizer, which cannot be joined with the others.
-set(CMAKE_CXX_FLAGS_THREADS "-O1 -gline-tables-only -fno-omit-frame-pointer -Werror -D_GLIBCXX_ASSERTIONS -fsanitize=thread")
+set(CMAKE_CXX_FLAGS_THREADS "${CHECKED} -fsanitize=thread")
 # Measured on a run in Chromium: a frame's WebAssembly takes a fifth less than with -Os, for 0.12 MB more to download.
 set(CMAKE_CXX_FLAGS_BROWSER "-O2 -Werror -DNDEBUG")
 
