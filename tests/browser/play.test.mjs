@@ -112,17 +112,3 @@ scenario('a web request tells an answer from an error, a time-out and no network
   assert.equal(await succeeds('/'), false);
   phone.errors = phone.errors.filter((error) => !error.startsWith('Failed to load resource'));
 });
-
-// The same cases as the desktop's flag, which reads them with the same code, and a seed that 32 bits would cut.
-scenario('a seed in the address is read as the desktop reads one, and any other is warned of', async (phone) => {
-  const warnings = [];
-  phone.page.on('console', (message) => message.type() === 'warning' && warnings.push(message.text()));
-  const cases = [['18446744073709551615', false], ['4294967297', false], ['-1', true], ['1.5', true], ['', true]];
-  for (const [seed, isWarned] of cases) {
-    warnings.length = 0;
-    await phone.page.goto(phone.address.replace(/seed=\d+/, `seed=${seed}`));
-    await phone.find('TitleScreen');
-    const told = `?seed=${seed} is not a whole number from 0 to 18446744073709551615, so the run's seed is random`;
-    assert.deepEqual(warnings.filter((warning) => warning.includes('seed')), isWarned ? [told] : [], seed);
-  }
-});
