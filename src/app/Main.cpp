@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/Boot.h"
+#include "app/Seed.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/MemoryStorage.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -40,8 +41,8 @@ engine::IVec2 ParseSize(std::string_view text) {
 }
 
 std::uint64_t ParseSeed(std::string_view text) {
-  if (const auto seed = ParseWhole<std::uint64_t>(text)) return *seed;
-  throw CLI::ValidationError("--seed", "expected a whole number from 0");
+  if (const auto seed = app::ParseSeed(text)) return *seed;
+  throw CLI::ValidationError("--seed", fmt::format("expected {}", app::kSeedRule));
 }
 
 void Describe(CLI::App& command, Options& options) {

@@ -1,6 +1,10 @@
 #include <emscripten/bind.h>
 
+#include <random>
+
 #include "app/Boot.h"
+#include "app/Seed.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "platform/web/Inspect.h"
@@ -10,10 +14,21 @@ namespace {
 
 using emscripten::val;
 
+/// The seed in the page's address, or a random one if it has none or one that is no seed.
+std::uint64_t SeedOf(const val& text) {
+  if (text.isString()) {
+    const auto given = text.as<std::string>();
+    if (const auto seed = app::ParseSeed(given)) return *seed;
+    engine::Log::Warning("?seed={} is not {}, so the run's seed is random", given, app::kSeedRule);
+  }
+  return std::random_device()();
+}
+
 /// The game as the page holds it. Deleting it saves.
 class Game {
  public:
-  Game(val page, std::uint32_t seed, bool hasDebugMenu) : _web(std::move(page)), _runtime(_web, seed) {
+  /// `seed` is the text of the address's seed, or null.
+  Game(val page, const val& seed, bool hasDebugMenu) : _web(std::move(page)), _runtime(_web, SeedOf(seed)) {
     app::Boot({.hasDebugMenu = hasDebugMenu});
   }
 
@@ -41,7 +56,7 @@ class Game {
 
 EMSCRIPTEN_BINDINGS(treadfire) {
   emscripten::class_<Game>("Game")
-      .constructor<val, std::uint32_t, bool>()
+      .constructor<val, val, bool>()
       .function("frame", &Game::Frame)
       .function("frameRateCap", &Game::FrameRateCap)
       .function("mix", &Game::Mix)

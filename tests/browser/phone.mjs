@@ -45,6 +45,11 @@ export async function openLab() {
       profiles.push({folder, context});
       return newTab(context);
     },
+    /** Cuts the network, or mends it: the browser's switch alone lets its worker through, so the server goes quiet. */
+    async setOffline(phone, isOffline) {
+      await phone.context.setOffline(isOffline);
+      server.isCut = isOffline;
+    },
     async close() {
       await browser.close();
       for (const {folder, context} of profiles) {

@@ -1,6 +1,7 @@
 // Lays out the site: node pack.mjs PROGRAM_FOLDER ASSET_FOLDER SITE_FOLDER
-// All but the page, the manifest and the worker goes in a folder named for its contents, so that no cache can mix two
-// builds; those three, whose addresses last from one build to the next, name it.
+// All but the page, the manifest and the worker goes in a folder named for its contents; those three, whose addresses
+// last from one build to the next, name it. The worker keeps the build in a cache named for the whole of it, those
+// three included, so that no cache can mix two builds, even two that differ only in the page.
 
 import {execFileSync} from 'node:child_process';
 import {createHash} from 'node:crypto';
@@ -11,6 +12,7 @@ import {shrink} from './png.mjs';
 
 const source = (name) => fileURLToPath(new URL(`../../${name}`, import.meta.url));
 const ICON_SIZES = [180, 192, 512];
+const ROOT_FILES = ['index.html', 'manifest.webmanifest', 'worker.js'];
 
 /** [path, bytes] for every file at any depth, through links. */
 export function readAll(root, folder = '') {
@@ -69,27 +71,40 @@ function fill(text, values) {
   return Object.entries(values).reduce((filled, [key, value]) => filled.replaceAll(`@${key}@`, value), `${text}`);
 }
 
-/** Writes the site from the files that go in its folder, by name. */
-export function layOut(files, site) {
-  const folder = createHash('sha256').update(Buffer.concat(Object.values(files))).digest('hex').slice(0, 12);
+/** The page, the manifest and the worker as they are written, before a build fills them in, by name. */
+export function readRoot() {
+  return Object.fromEntries(ROOT_FILES.map((name) => [name, fs.readFileSync(source(`src/platform/web/site/${name}`))]));
+}
+
+const nameOf = (contents) => createHash('sha256').update(contents).digest('hex').slice(0, 12);
+
+/**
+ * Writes the site from the files that go in its folder and from its root, each by name. Tells the folder's name and
+ * the build's.
+ */
+export function layOut(files, site, root = readRoot()) {
+  // In order of name, so that the names do not hang on the order in which the files were gathered.
+  const inOrder = Object.entries(files).sort(([one], [other]) => (one < other ? -1 : 1));
+  const folder = nameOf(Buffer.concat(inOrder.map(([, bytes]) => bytes)));
   const sizes = Object.fromEntries(['game.wasm', 'assets.bin'].map((name) => [name, files[name].length]));
-  const root = (name) => fs.readFileSync(source(`src/platform/web/site/${name}`));
   const lasting = {
-    'index.html': fill(root('index.html'), {FOLDER: folder, SIZES: JSON.stringify(sizes)}),
-    'manifest.webmanifest': fill(root('manifest.webmanifest'), {FOLDER: folder}),
+    'index.html': fill(root['index.html'], {FOLDER: folder, SIZES: JSON.stringify(sizes)}),
+    'manifest.webmanifest': fill(root['manifest.webmanifest'], {FOLDER: folder}),
   };
   // The worker asks for the page by the address that players open.
   const kept = [
     ...Object.entries(lasting).map(([name, text]) => [name.replace('index.html', './'), integrity(text), true]),
-    ...Object.entries(files).map(([name, bytes]) => [`${folder}/${name}`, integrity(bytes), false]),
+    ...inOrder.map(([name, bytes]) => [`${folder}/${name}`, integrity(bytes), false]),
   ];
-  lasting['worker.js'] = fill(root('worker.js'), {FOLDER: folder, FILES: JSON.stringify(kept)});
+  // Every file by its address and hash, and the worker that keeps them: all that a player's copy is made of.
+  const build = nameOf(`${JSON.stringify(kept)}\n${root['worker.js']}`);
+  lasting['worker.js'] = fill(root['worker.js'], {BUILD: build, FILES: JSON.stringify(kept)});
 
   fs.rmSync(site, {recursive: true, force: true});
   fs.mkdirSync(path.join(site, folder), {recursive: true});
   for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(site, folder, name), bytes);
   for (const [name, text] of Object.entries(lasting)) fs.writeFileSync(path.join(site, name), text);
-  return folder;
+  return {folder, build};
 }
 
 if (path.resolve(process.argv[1] ?? '') === fileURLToPath(import.meta.url)) {

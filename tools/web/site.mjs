@@ -27,11 +27,13 @@ export function readSite(site = SITE, address = '/') {
 
 /**
  * Serves a site as it is now, from memory: no request reaches the disk. Port 0 is any free one. The server's `publish`
- * serves another in its place, and its `sentBytes` count what it has sent.
+ * serves another in its place, its `sentBytes` count what it has sent, and while `isCut` it drops every request, as a
+ * lost network would.
  */
 export function serve(host, port, site = SITE) {
   let files;
   const server = http.createServer((request, response) => {
+    if (server.isCut) return request.socket.destroy();
     const address = request.url.split('?')[0].replace(/\/$/, '/index.html');
     const file = files.get(address);
     if (!file) return response.writeHead(404).end();

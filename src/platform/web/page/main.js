@@ -54,9 +54,9 @@ function play(program, assets, screen, cover) {
   const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open};
 
   const options = new URLSearchParams(location.search);
-  const seed = (options.get('seed') ?? Math.random() * 2 ** 32) >>> 0;
   cover.hide();
-  loop.run(() => new program.Game(page, seed, options.has('debug-menu')));
+  // The game reads the seed as the desktop's flag does, and warns of one that is no seed.
+  loop.run(() => new program.Game(page, options.get('seed'), options.has('debug-menu')));
   listenForTouches(loop, screen, keyboard);
   listenForBack(loop);
   globalThis.treadfire = {page, inspect: (name) => loop.game?.inspect(name) ?? []};

@@ -1,5 +1,5 @@
 // Keeps one build of the game whole in the cache, so that it starts and plays with no network. pack.mjs fills in the
-// build's folder and its files, each with its hash.
+// build's name, which no other build has, and its files, each with its hash.
 //
 // A new build is a new worker: it downloads its files in the background, and waits until no tab runs the old one, or
 // until a tab starts with no other open, so a running game never changes under the player. Until every file has
@@ -9,7 +9,7 @@
 const PAGE = new URL('./', location).href;
 /** Each copy of the game on a server has caches of its own. */
 const OURS = `treadfire ${new URL(PAGE).pathname} `;
-const CACHE = `${OURS}@FOLDER@`;
+const CACHE = `${OURS}@BUILD@`;
 /** [address relative to this script, integrity, whether its address outlives the build]. */
 const FILES = @FILES@;
 
@@ -25,6 +25,9 @@ addEventListener('fetch', (event) => {
 });
 
 async function keep() {
+  // A cache of this name that is there already holds these same files, put there by another worker of this build, and
+  // may be the one that the game plays from: only one that this install made is its own to drop.
+  const isOwn = !(await caches.has(CACHE));
   const cache = await caches.open(CACHE);
   try {
     await Promise.all(FILES.map(async ([name, integrity, isLasting]) => {
@@ -35,7 +38,7 @@ async function keep() {
     }));
   } catch (failure) {
     // No room, or a file that failed or did not match: the build already in use stays, and the next visit tries again.
-    await caches.delete(CACHE);
+    if (isOwn) await caches.delete(CACHE);
     throw failure;
   }
 }
