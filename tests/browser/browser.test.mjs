@@ -31,11 +31,12 @@ scenario('a hidden tab is saved, silent and still, and carries on', async (phone
   // Hidden within the very tap that changed the save, with no frame to come.
   await phone.page.evaluate(() => addEventListener('touchend', () => {
     setHidden(true);
-    globalThis.savedAtOnce = localStorage.getItem('treadfire/save.json');
+    globalThis.savedAtOnce = new TextDecoder().decode(treadfire.page.files.read('save.json'));
     globalThis.hasDrawn = false;
   }, {once: true}));
   await phone.touch('End');
   assert.match(await phone.page.evaluate('savedAtOnce'), /AgreeToTerms[^"]*": 1/);
+  assert.match(await phone.save(), /AgreeToTerms[^"]*": 1/);
   await until('silence', async () => !(await isSounding()));
   await phone.frames(5);
   assert.equal(await phone.page.evaluate('hasDrawn'), false);
@@ -46,27 +47,24 @@ scenario('a hidden tab is saved, silent and still, and carries on', async (phone
 });
 
 scenario('full storage is reported, and the save is written once there is room', async (phone) => {
-  await phone.page.addInitScript(() => {
-    for (let size = 1 << 23, key = 0; size >= 1; ) {
-      try {
-        localStorage.setItem(`filler${++key}`, 'x'.repeat(size));
-      } catch {
-        size >>= 1;
-      }
-    }
-  });
+  const origin = new URL(phone.address).origin;
+  await phone.devtools.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1});
   await phone.open();
   await phone.says('storage is full');
   await phone.screenshot('storage-full');
   await phone.enterHub();
-  await phone.page.evaluate(() => localStorage.clear());
+  await phone.devtools.send('Storage.overrideQuotaForOrigin', {origin});
   await until('the save', async () => /AgreeToTerms[^"]*": 1/.test(await phone.save()));
 });
 
 scenario('blocked storage is reported, and the game goes on', async (phone) => {
-  await phone.page.addInitScript(() => Object.defineProperty(window, 'localStorage', {
-    get() { throw new DOMException('denied', 'SecurityError'); },
-  }));
+  await phone.page.addInitScript(() => {
+    const deny = () => {
+      throw new DOMException('denied', 'SecurityError');
+    };
+    Object.defineProperty(window, 'localStorage', {get: deny});
+    IDBFactory.prototype.open = deny;
+  });
   await phone.open();
   await phone.says('storage is blocked');
   await phone.enterHub();

@@ -43,9 +43,10 @@ const WITHOUT_CACHE = {
   'no worker': [(phone) => phone.page.addInitScript(() => {
     Object.defineProperty(Navigator.prototype, 'serviceWorker', {get: () => undefined});
   }), 'none'],
+  // Room for the save, but not for the build.
   'no room for the files': [(phone) => phone.devtools.send('Storage.overrideQuotaForOrigin', {
     origin: new URL(phone.address).origin,
-    quotaSize: 1,
+    quotaSize: 2e6,
   }), 'redundant'],
 };
 for (const [what, [setUp, state]] of Object.entries(WITHOUT_CACHE)) {

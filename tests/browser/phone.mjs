@@ -50,6 +50,10 @@ export async function openLab() {
       await phone.context.setOffline(isOffline);
       server.isCut = isOffline;
     },
+    /** A tab in a browser of its own on the profile in `folder`, which the caller keeps, and ends as it likes. */
+    async launchPhone(folder) {
+      return newTab(await chromium.launchPersistentContext(folder, {...LAUNCH, ...PHONE}));
+    },
     async close() {
       await browser.close();
       for (const {folder, context} of profiles) {
@@ -226,9 +230,19 @@ class Phone {
     await this.reach('Hud/Pause');
   }
 
-  /** The stored text of the save. */
+  /** The stored text of the save, as the page's database holds it. */
   save() {
-    return this.page.evaluate(() => localStorage.getItem('treadfire/save.json') ?? '');
+    return this.page.evaluate(() => new Promise((resolve) => {
+      const request = indexedDB.open('treadfire');
+      // One that is not there yet is left for the game to make.
+      request.onupgradeneeded = () => request.transaction.abort();
+      request.onerror = () => resolve('');
+      request.onsuccess = () => {
+        const read = request.result.transaction('files').objectStore('files').get('save.json');
+        read.onsuccess = () => resolve(read.result ? new TextDecoder().decode(read.result) : '');
+        read.transaction.oncomplete = () => request.result.close();
+      };
+    }));
   }
 
   /** Waits for the page to say this in place of, or over, the game. */

@@ -1,29 +1,48 @@
-const PREFIX = 'treadfire/';
+const DATABASE = 'treadfire';
+const FILES = 'files';
 const OWNER = 'treadfire-owner';
+/** Where the files were kept before, a character to a byte. A new database takes them over, whole. */
+const OLD_PREFIX = 'treadfire/';
 const APPEND_DELAY_MILLISECONDS = 2000;
 
 /**
- * The player's files in `localStorage`, a character to a byte; see engine/store/Storage.h for the contract. They belong
- * to the tab that opened them last: any other holds an older state, and can write nothing.
+ * The player's files in IndexedDB, each write in a transaction of its own, which is on the disk once it completes; see
+ * engine/store/Storage.h for the contract. Their bytes are kept here too, read before the game starts, so that the
+ * game never waits for them. They belong to the tab that opened them last: any other holds an older state, and can
+ * write nothing.
  */
 export class Files {
-  #onUnsaved;
-  #owner;
-  /** Every write stores a file whole, so appended text waits here to go in a batch. */
-  #appended = new Map();
-  #sizes = new Map();
+  #listener;
+  #owner = Math.random().toFixed(12);
+  /** Null while the database cannot be opened; `#reason` says why. */
+  #database = null;
+  #reason = '';
+  #opening = null;
+  #files = new Map();
+  #isRead = false;
+  /** Whether the files came from the database, which may then be written to. */
+  #isReadFromDatabase = false;
+  /** The names of files that have been appended to since they were last stored. */
+  #appended = new Set();
   #failures = new Map();
   #unsaved = new Set();
 
-  constructor({onUnsaved, onTakenOver}) {
-    this.#onUnsaved = onUnsaved;
+  /** `listener` has `onUnsaved` and `onTakenOver`. Ready once every file has been read. */
+  static async open(listener) {
+    const files = new Files(listener);
+    await files.#open();
+    await files.#readAll();
+    return files;
+  }
+
+  constructor(listener) {
+    this.#listener = listener;
     try {
-      localStorage.setItem(OWNER, Math.random().toFixed(12));
+      localStorage.setItem(OWNER, this.#owner);
     } catch {
-      // The first save will fail too, and say so.
+      // The database is most likely blocked too, and the first save says so.
     }
-    this.#owner = get(OWNER);
-    const checkOwner = () => this.#isOurs() || onTakenOver();
+    const checkOwner = () => this.#isOurs() || listener.onTakenOver();
     addEventListener('storage', checkOwner);
     addEventListener('pageshow', checkOwner);
     addEventListener('pagehide', () => this.flush());
@@ -31,35 +50,43 @@ export class Files {
   }
 
   read(name) {
-    this.flush();
-    const text = get(PREFIX + name);
-    return text === null ? undefined : Uint8Array.from(text, (character) => character.charCodeAt(0));
+    return this.#files.get(name);
   }
 
   size(name) {
-    if (!this.#sizes.has(name)) this.#sizes.set(name, get(PREFIX + name)?.length ?? 0);
-    return this.#sizes.get(name) + (this.#appended.get(name)?.length ?? 0);
+    return this.#files.get(name)?.length ?? 0;
   }
 
   rename(from, to) {
-    this.flush();
-    const text = get(PREFIX + from);
-    if (text === null || !this.#store(to, text)) return false;
-    localStorage.removeItem(PREFIX + from);
-    this.#sizes.delete(from);
+    const bytes = this.#files.get(from);
+    if (!bytes || !this.#database || !this.#isOurs()) return false;
+    this.#files.delete(from);
+    this.#appended.delete(from);
+    this.#files.set(to, bytes);
+    this.#appended.delete(to);
+    // A failure is told under the name of the file that was to be moved aside, which the save asks after.
+    this.#store(from, (files) => {
+      files.put(bytes, to);
+      files.delete(from);
+    });
     return true;
   }
 
   write(name, bytes) {
+    const copy = bytes.slice();
+    this.#files.set(name, copy);
     this.#appended.delete(name);
-    if (this.#store(name, textOf(bytes))) return void this.#unsaved.delete(name);
-    if (this.#unsaved.size === 0) this.#onUnsaved(this.#failures.get(name));
-    this.#unsaved.add(name);
+    this.#store(name, (files) => files.put(copy, name), true);
   }
 
   append(name, bytes) {
+    const old = this.#files.get(name) ?? new Uint8Array();
+    const joined = new Uint8Array(old.length + bytes.length);
+    joined.set(old);
+    joined.set(bytes, old.length);
+    this.#files.set(name, joined);
     if (this.#appended.size === 0) setTimeout(() => this.flush(), APPEND_DELAY_MILLISECONDS);
-    this.#appended.set(name, (this.#appended.get(name) ?? '') + textOf(bytes));
+    this.#appended.add(name);
   }
 
   /** Asked every frame, which `takeFailure` would make costly. */
@@ -74,8 +101,51 @@ export class Files {
   }
 
   flush() {
-    for (const [name, text] of this.#appended) this.#store(name, (get(PREFIX + name) ?? '') + text);
+    for (const name of this.#appended) {
+      const bytes = this.#files.get(name);
+      this.#store(name, (files) => files.put(bytes, name));
+    }
     this.#appended.clear();
+  }
+
+  /** Resolves once the database is open, or with the reason why it is not. Tried again by the writes that follow. */
+  #open() {
+    this.#opening ??= openDatabase().then(
+      ({database, isNew}) => {
+        // What was read from elsewhere must not be written over a database that was there all along.
+        if (!isNew && this.#isRead && !this.#isReadFromDatabase) return database.close();
+        this.#database = database;
+        this.#isReadFromDatabase ||= isNew;
+        // As when the browser's storage is cleared under the game, which a new database then takes back.
+        database.onclose = () => {
+          this.#database = null;
+          this.#reason = reasonOf(null);
+          this.#opening = null;
+        };
+        // Once the database holds them, the old files would only take room.
+        if (isNew) forgetOldFiles();
+      },
+      (error) => {
+        this.#reason = reasonOf(error);
+        this.#opening = null;
+      },
+    );
+    return this.#opening;
+  }
+
+  async #readAll() {
+    if (this.#database) {
+      try {
+        this.#files = await readDatabase(this.#database);
+        this.#isReadFromDatabase = true;
+      } catch (error) {
+        this.#reason = reasonOf(error);
+        this.#database.close();
+        this.#database = null;
+      }
+    }
+    if (!this.#isReadFromDatabase) this.#files = readOldFiles();
+    this.#isRead = true;
   }
 
   /** Storage that was cleared under us has no owner, and takes our progress back. */
@@ -83,20 +153,86 @@ export class Files {
     return [this.#owner, null].includes(get(OWNER));
   }
 
-  #store(name, text) {
-    let failure = 'the game has moved to another tab';
-    try {
-      if (this.#isOurs()) {
-        localStorage.setItem(PREFIX + name, text);
-        this.#sizes.set(name, text.length);
-        return true;
-      }
-    } catch (error) {
-      failure = `this browser's storage is ${error.name === 'QuotaExceededError' ? 'full' : 'blocked'}`;
+  /** Carries out `change` on the files in a transaction that is on the disk once it completes. */
+  #store(name, change, isSave = false) {
+    const fail = (reason) => {
+      this.#failures.set(name, reason);
+      if (!isSave) return;
+      if (this.#unsaved.size === 0) this.#listener.onUnsaved(reason);
+      this.#unsaved.add(name);
+    };
+    if (!this.#isOurs()) return fail('the game has moved to another tab');
+    if (!this.#database) {
+      this.#open();
+      return fail(this.#reason);
     }
-    this.#failures.set(name, failure);
-    return false;
+    let transaction;
+    try {
+      transaction = this.#database.transaction(FILES, 'readwrite', {durability: 'strict'});
+      change(transaction.objectStore(FILES));
+      transaction.commit?.();
+    } catch (error) {
+      return fail(reasonOf(error));
+    }
+    transaction.oncomplete = () => this.#unsaved.delete(name);
+    transaction.onabort = () => fail(reasonOf(transaction.error));
   }
+}
+
+/** Opens the database, making it if there is none with whatever the page kept in `localStorage` before. */
+function openDatabase() {
+  return new Promise((resolve, reject) => {
+    const request = indexedDB.open(DATABASE, 1);
+    let isNew = false;
+    let failure;
+    request.onupgradeneeded = () => {
+      isNew = true;
+      request.transaction.onabort = () => (failure = request.transaction.error);
+      const files = request.result.createObjectStore(FILES);
+      for (const [name, bytes] of readOldFiles()) files.put(bytes, name);
+    };
+    request.onsuccess = () => resolve({database: request.result, isNew});
+    request.onerror = () => reject(failure ?? request.error);
+  });
+}
+
+function readDatabase(database) {
+  return new Promise((resolve, reject) => {
+    const transaction = database.transaction(FILES, 'readonly');
+    const files = transaction.objectStore(FILES);
+    const names = files.getAllKeys();
+    const contents = files.getAll();
+    transaction.oncomplete = () => resolve(new Map(names.result.map((name, index) => [name, contents.result[index]])));
+    transaction.onabort = () => reject(transaction.error);
+  });
+}
+
+function readOldFiles() {
+  const files = new Map();
+  try {
+    for (let index = 0; index < localStorage.length; ++index) {
+      const key = localStorage.key(index);
+      if (!key.startsWith(OLD_PREFIX)) continue;
+      const text = localStorage.getItem(key);
+      files.set(key.slice(OLD_PREFIX.length), Uint8Array.from(text, (character) => character.charCodeAt(0)));
+    }
+  } catch {
+    // Blocked: there is nothing to take over.
+  }
+  return files;
+}
+
+function forgetOldFiles() {
+  try {
+    const keys = Array.from({length: localStorage.length}, (_, index) => localStorage.key(index));
+    for (const key of keys) if (key.startsWith(OLD_PREFIX)) localStorage.removeItem(key);
+  } catch {
+    // Blocked, so they take no room.
+  }
+}
+
+function reasonOf(error) {
+  return `this browser's storage is ${error?.name === 'QuotaExceededError' ? 'full' : 'blocked'}`;
 }
 
 function get(key) {
@@ -105,13 +241,4 @@ function get(key) {
   } catch {
     return null;
   }
-}
-
-function textOf(bytes) {
-  const mostArguments = 8192;
-  let text = '';
-  for (let at = 0; at < bytes.length; at += mostArguments) {
-    text += String.fromCharCode.apply(null, bytes.subarray(at, at + mostArguments));
-  }
-  return text;
 }

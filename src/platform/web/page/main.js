@@ -34,17 +34,18 @@ export async function start(cover, sizes) {
   keepForOffline();
   if (await openNewBuild()) return;
   await waitForOtherTabs((playHere) => cover.show('Treadfire is open in another tab.', 'Play here', playHere));
-  play(program, assets, screen, cover);
+  await play(program, assets, screen, cover);
 }
 
-function play(program, assets, screen, cover) {
+async function play(program, assets, screen, cover) {
   const speaker = new Speaker();
   const loop = new Loop(screen, speaker, {
     onQuit: () => cover.show('Thanks for playing!', 'Play again'),
     onCrash: () => cover.show('Something went wrong.', 'Start again'),
   });
   const keyboard = new Keyboard(loop);
-  const files = new Files({
+  // Read whole before the game starts, which then never waits for them.
+  const files = await Files.open({
     onUnsaved: (reason) => showNotice(`Your progress is not being saved: ${reason}.`),
     onTakenOver() {
       loop.stop();

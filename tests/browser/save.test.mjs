@@ -1,0 +1,214 @@
+// The save in a browser: one ended without warning keeps what the game had saved, and a save from before is taken over.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {test} from 'node:test';
+import {openLab, until} from './phone.mjs';
+
+const PURCHASE_GEMS = 500;
+
+/** The browser on this profile, killed as the system kills it: its main process at once, with no chance to write. */
+async function kill(phone, folder) {
+  // The profile's lock names the host and the main process.
+  const pid = Number(fs.readlinkSync(path.join(folder, 'SingletonLock')).split('-').at(-1));
+  const closed = new Promise((resolve) => phone.context.on('close', resolve));
+  process.kill(pid, 'SIGKILL');
+  await closed;
+}
+
+/**
+ * What the player has by the save as the game last wrote it, from the page's side of the store: coins and gems held or
+ * owed by a run that the next start pays, whether one is owed, and the stage reached.
+ */
+async function wealth(phone) {
+  const text = await phone.page.evaluate(() => {
+    const bytes = treadfire.page.files.read('save.json');
+    return bytes ? new TextDecoder().decode(bytes) : '{"ints": {}, "texts": {}}';
+  });
+  const {ints, texts} = JSON.parse(text);
+  const record = (name) => JSON.parse(Object.entries(texts).find(([key]) => key.startsWith(`${name}|`))?.[1] ?? '{}');
+  const held = Object.fromEntries((record('Currencies').data ?? []).map(({Key, Value}) => [Key, Value]));
+  const owed = record('Game::Run::Owed');
+  const owes = owed.IsOwed === true;
+  return {
+    coins: (held['currency.coins'] ?? 0) + (owes ? owed.Coins : 0),
+    gems: (held['currency.gems'] ?? 0) + (owes ? owed.Gems : 0),
+    owes,
+    stage: ints['Game::Stage::Current'] ?? 0,
+  };
+}
+
+/** Closes what the hub shows on the way in, one popup after another, until its battle button stays in front. */
+async function settleInHub(phone) {
+  const inFront = async (path) => (await phone.findAll(path)).find((object) => object.isInFront);
+  let calm = 0;
+  await until('the hub', async () => {
+    await phone.frames(10);
+    const next = await inFront('Continue');
+    if (next) await phone.tapAt(next);
+    calm = !next && (await inFront('Hub/Battle')) ? calm + 1 : 0;
+    return calm >= 6;
+  });
+}
+
+async function cheat(phone, ...buttons) {
+  await phone.page.keyboard.press('F1');
+  await phone.tap('DebugMenu/Game Debug Options');
+  for (const button of buttons) await phone.tap(`DebugMenu/${button}`);
+  await phone.tap('DebugMenu/Close');
+}
+
+async function addGems(phone, amount) {
+  await phone.page.keyboard.press('F1');
+  await phone.tap('DebugMenu/Game Debug Options');
+  await phone.tap('DebugMenu/Add Gems Input');
+  await phone.page.keyboard.insertText(`${amount}`);
+  await phone.tap('DebugMenu/Add Gems');
+  await phone.tap('DebugMenu/Close');
+}
+
+/**
+ * Kills the browser 2 s after `moment`, and opens it again on the same profile, where the title must find what the game
+ * had saved by then. Gives the new tab in the hub once that has paid what was owed, with what the save held before the
+ * moment, at the kill and then.
+ */
+async function killTwoSecondsAfter(lab, folder, phone, moment) {
+  const before = await wealth(phone);
+  await moment();
+  await new Promise((resolve) => setTimeout(resolve, 2000));
+  const atKill = await wealth(phone);
+  await kill(phone, folder);
+
+  const reopened = await reopen(lab, folder);
+  await reopened.reach('TitleScreen/Start');
+  // A run that was owed may be paid by now.
+  const totals = ({coins, gems}) => ({coins, gems});
+  assert.deepEqual(totals(await wealth(reopened)), totals(atKill), 'the next launch finds what the game had saved');
+  await reopened.tap('TitleScreen/Start');
+  await until('the owed run to be paid', async () => !(await wealth(reopened)).owes);
+  await settleInHub(reopened);
+  return {phone: reopened, before, atKill, after: await wealth(reopened)};
+}
+
+/** Every tab that the test has opened, each in a browser of its own, so that none outlives it. */
+const phones = [];
+
+async function launch(lab, folder) {
+  const phone = await lab.launchPhone(folder);
+  phones.push(phone);
+  phone.address += '&debug-menu';
+  return phone;
+}
+
+async function reopen(lab, folder) {
+  const phone = await launch(lab, folder);
+  await phone.open();
+  return phone;
+}
+
+test('a browser killed 2 s after a victory or a purchase has paid each once when it opens again', async () => {
+  const lab = await openLab();
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'treadfire-killed-'));
+  let phone;
+  const take = (step) => ((phone = step.phone), step);
+  try {
+    phone = await reopen(lab, folder);
+    await phone.enterHub();
+    await phone.enterRun();
+    const won = take(await killTwoSecondsAfter(lab, folder, phone, async () => {
+      await cheat(phone, 'Win Level');
+      await phone.find('WinScreen');
+    }));
+    assert.ok(won.atKill.owes && won.atKill.coins > won.before.coins, 'the victory owes coins');
+    assert.ok(won.after.coins >= won.atKill.coins, 'which are paid');
+    assert.equal(won.after.stage, won.before.stage + 1, 'and the stage is cleared');
+
+    await addGems(phone, PURCHASE_GEMS);
+    await until('the gems', async () => (await wealth(phone)).gems >= won.after.gems + PURCHASE_GEMS);
+    await phone.tap('StatusBar/Gems');
+    const bought = take(await killTwoSecondsAfter(lab, folder, phone, async () => {
+      await phone.tap('CoinShop/Pack3/Buy');
+      await phone.tap('PaidActionPopup/Gems');
+    }));
+    assert.ok(bought.atKill.coins > bought.before.coins && bought.atKill.gems < bought.before.gems, 'gems bought coins');
+    // Neither the purchase nor the victory before it is paid again.
+    assert.deepEqual(bought.after, bought.atKill);
+    assert.deepEqual(phone.errors, []);
+  } catch (failure) {
+    console.log(phones.at(-1)?.errors.join('\n'));
+    await phones.at(-1)?.screenshot('failed-killed').catch(() => {});
+    throw failure;
+  } finally {
+    for (const {context} of phones.splice(0)) await context.close().catch(() => {});
+    await lab.close();
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+});
+
+/** A save as an older build kept it, a character to a byte. */
+function oldSave(name) {
+  const text = `{\n  "ints": {\n    "Game::AgreeToTerms": 1\n  },\n  "floats": {\n  },\n  "texts": {
+    "Game::Player::Name": ${JSON.stringify(name)}\n  }\n}\n`;
+  return String.fromCharCode(...new TextEncoder().encode(text));
+}
+
+/** The file as the page's database holds it, a character to a byte; null if it has none. */
+function stored(phone, name) {
+  return phone.page.evaluate((file) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('treadfire');
+    request.onerror = () => reject(request.error);
+    // One that is not there yet is left for the game to make.
+    request.onupgradeneeded = () => request.transaction.abort();
+    request.onsuccess = () => {
+      const read = request.result.transaction('files').objectStore('files').get(file);
+      read.onsuccess = () => resolve(read.result ? String.fromCharCode(...read.result) : null);
+      read.transaction.oncomplete = () => request.result.close();
+    };
+  }), name);
+}
+
+function plant(phone, files) {
+  return phone.page.evaluate((planted) => {
+    for (const [name, text] of Object.entries(planted)) localStorage.setItem(`treadfire/${name}`, text);
+  }, files);
+}
+
+test('a save that an older build kept in localStorage is taken over whole, and once', async () => {
+  const lab = await openLab();
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'treadfire-old-save-'));
+  let phone;
+  try {
+    phone = await launch(lab, folder);
+    // A page of the site's own, where the game has never run.
+    await phone.page.route('**/blank', (route) => route.fulfill({contentType: 'text/html', body: '<p>'}));
+    await phone.page.goto(new URL('blank', phone.address).href);
+    // The save cut short, as a kill in the middle of a write leaves it, beside its last good copy.
+    const old = {'save.json': oldSave('Cut').slice(0, 40), 'save.last-good.json': oldSave('Veteran\u00e9'),
+      'analytics.jsonl': 'one \u00ff\n'};
+    await plant(phone, old);
+    await phone.open();
+    await phone.enterHub({isFirstVisit: false});
+    assert.equal((await phone.find('Hub/Profile/Name')).text, 'Veteran\u00e9');
+    assert.equal(await stored(phone, 'save.damaged-1.json'), old['save.json'], 'the damaged save is set aside whole');
+    assert.ok((await stored(phone, 'analytics.jsonl')).startsWith(old['analytics.jsonl']), 'the other files are kept');
+    const left = await phone.page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('treadfire/')));
+    assert.deepEqual(left, [], 'and they take no room where they were');
+
+    await plant(phone, {'save.json': oldSave('Stale'), 'save.last-good.json': oldSave('Stale')});
+    await phone.page.reload();
+    await phone.enterHub({isFirstVisit: false});
+    assert.equal((await phone.find('Hub/Profile/Name')).text, 'Veteran\u00e9', 'what was taken over is not taken again');
+    assert.equal(await stored(phone, 'save.damaged-2.json'), null);
+    assert.deepEqual(phone.errors, []);
+  } catch (failure) {
+    console.log(phone?.errors.join('\n'));
+    await phone?.screenshot('failed-old-save').catch(() => {});
+    throw failure;
+  } finally {
+    for (const {context} of phones.splice(0)) await context.close().catch(() => {});
+    await lab.close();
+    fs.rmSync(folder, {recursive: true, force: true});
+  }
+});
