@@ -7,6 +7,7 @@
 #include "app/Boot.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/MemoryStorage.h"
+#include "engine/store/Preferences.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FolderStorage.h"
 
@@ -68,6 +69,7 @@ void Describe(CLI::App& command, Options& options) {
 void Run(const Options& options, engine::Storage& storage) {
   platform::DesktopPlatform desktop(storage, options.windowSize);
   engine::Runtime runtime(desktop, options.seed);
+  engine::Preferences::Load();
   app::Boot(options.boot);
   desktop.Run(runtime);
 }
