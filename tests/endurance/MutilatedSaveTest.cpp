@@ -106,16 +106,6 @@ bool HasTheSavesShape(const std::string& text) {
   }
 }
 
-/// Rewrites one value as another kind: a whole number as text, a text as a number, a number as a list.
-std::string WrongKind(std::string text, const std::string& key, const SavedValue& value) {
-  const std::string line = fmt::format("\n    {}: ", Json(key).Dump());
-  const std::size_t start = text.find(line) + line.size();
-  std::size_t end = text.find('\n', start);
-  if (text[end - 1] == ',') --end;
-  const char* wrong = std::holds_alternative<int>(value) ? "\"7\"" : std::holds_alternative<float>(value) ? "[]" : "7";
-  return text.replace(start, end - start, wrong);
-}
-
 void UseEveryPage(support::Game& game, RandomFinger& finger) {
   for (const char* button :
        {"TabBar/Shop", "TabBar/Weapons", "TabBar/Skills", "TabBar/Heroes", "TabBar/Map", "Hub/Daily", "Hub/Quests",

@@ -1,5 +1,6 @@
 #include "platform/desktop/FolderStorage.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -172,6 +173,29 @@ TEST_F(FolderStorageTest, WhatIsNoPlainFileIsSetAsideAndNeverOpened) {
     FolderStorage storage(folder, disk);
     EXPECT_EQ(SaveFiles(storage).Load().values, (SavedValues{{"coins", 5}}));
   }
+}
+
+TEST_F(FolderStorageTest, ASaveThatCannotBeOpenedIsLeftAsItIs) {
+  struct ForbiddingDisk : Disk {
+    int Open(const std::string& path, int flags) override {
+      errno = EACCES;
+      return path.ends_with("/save.json") ? -1 : Disk::Open(path, flags);
+    }
+  } forbidding;
+  {
+    FolderStorage storage(folder, disk);
+    SaveFiles(storage).Write({{"coins", 5597}});
+  }
+  {
+    FolderStorage storage(folder, forbidding);
+    EXPECT_THAT([&] { SaveFiles(storage).Load(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::EndsWith(
+                    "/save.json cannot be read (Permission denied); it is left as it is, and the game stops rather "
+                    "than start anew")));
+  }
+  FolderStorage storage(folder, disk);
+  EXPECT_EQ(SaveFiles(storage).Load().values, (SavedValues{{"coins", 5597}}));
+  EXPECT_FALSE(storage.Read("save.damaged-1.json"));
 }
 
 TEST_F(FolderStorageTest, AFailedWriteSaysWhatThePlayerCanMend) {
