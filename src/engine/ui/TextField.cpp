@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/graphics/Font.h"
+#include "engine/scene/Hooks.h"
 #include "engine/scene/Register.h"
 
 namespace engine {
@@ -39,7 +40,9 @@ void TextField::SetText(std::string text) {
 }
 
 void TextField::TakeKeys() {
-  if (TextField* holder = TheKeyboard().holder.Get()) holder->TakeKeysOnce();
+  // A frozen field takes no keys, as it would not in its frame hook.
+  TextField* holder = TheKeyboard().holder.Get();
+  if (holder && !Runtime::Slot<Hooks>().IsFrozen(&holder->Owner())) holder->TakeKeysOnce();
 }
 
 void TextField::TakeKeysOnce() {
