@@ -8,6 +8,7 @@
 #include "app/Seed.h"
 #include "engine/core/Runtime.h"
 #include "engine/store/MemoryStorage.h"
+#include "engine/store/Preferences.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/FolderStorage.h"
 
@@ -69,6 +70,7 @@ void Describe(CLI::App& command, Options& options) {
 void Run(const Options& options, engine::Storage& storage) {
   platform::DesktopPlatform desktop(storage, options.windowSize);
   engine::Runtime runtime(desktop, options.seed);
+  engine::Preferences::Load();
   app::Boot(options.boot);
   desktop.Run(runtime);
 }

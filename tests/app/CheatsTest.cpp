@@ -57,8 +57,14 @@ TEST(Cheats, AddWholeAmountsOfCoinsAndGems) {
   OpenPage(game);
   for (const char* amount : {"250", "-50"}) Add(game, "Add Coins", amount);
   for (const char* amount : {"7", "lots", "1.5", "", "99999999999"}) Add(game, "Add Gems", amount);
-  EXPECT_EQ(GameData::Currency_Coins()->GetValue(), coins + 200);
   EXPECT_EQ(GameData::Currency_Gems()->GetValue(), gems + 7);
+  // A quick hand's last keys come in the frame of its tap.
+  game.Tap("Add Gems Input");
+  game.Type(std::string(16, '\b') + "50");
+  game.TypeAndTap("00", "Add Gems");
+  EXPECT_EQ(GameData::Currency_Gems()->GetValue(), gems + 5007);
+  Add(game, "Add Gems", "lots");
+  EXPECT_EQ(GameData::Currency_Coins()->GetValue(), coins + 200);
   EXPECT_EQ(Under(game, "Add Coins"), "");
   EXPECT_EQ(Under(game, "Add Gems"), "The amount should be an integer");
   game.Picture("cheats");

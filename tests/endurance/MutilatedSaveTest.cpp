@@ -95,9 +95,11 @@ class MutilatedSave : public testing::Test {
   const SavedValues _sound = VeteranSave();
 };
 
-bool ReadsWhole(const std::string& text) {
+/// JSON in the save's three sections, whatever their values.
+bool HasTheSavesShape(const std::string& text) {
   try {
-    ReadSaveText(text, "");
+    std::vector<DamagedValue> damage;
+    ReadSaveText(text, "", &damage);
     return true;
   } catch (const JsonError&) {
     return false;
@@ -137,9 +139,10 @@ TEST_F(MutilatedSave, DamagedBytesCostOnlyTheirOwnLines) {
 
     support::Game game = Launch(files, seed);
     ReturnToHub(game);
-    // A last good copy that still reads whole takes over whole, whatever has become of its lines.
+    // A save that keeps its shape keeps every line that is whole. Otherwise a last good copy that keeps its shape takes
+    // over, whatever has become of its lines.
     const std::string &save = files[SaveFiles::kSave], &lastGood = files[SaveFiles::kLastGood];
-    ExpectKept(!ReadsWhole(save) && ReadsWhole(lastGood) ? lastGood : save);
+    ExpectKept(!HasTheSavesShape(save) && HasTheSavesShape(lastGood) ? lastGood : save);
   });
 }
 
@@ -186,6 +189,38 @@ TEST_F(MutilatedSave, AWrongCharacterInsideARecordCostsNothingThatTheLastGoodCop
     const SavedValues saved = ReadSaveText(files.at(SaveFiles::kSave), "");
     EXPECT_TRUE(std::any_of(saved.begin(), saved.end(),
                             [&](const auto& entry) { return entry.second == SavedValue(damaged); }));
+  });
+}
+
+TEST_F(MutilatedSave, AValueOfTheWrongKindCostsOnlyItself) {
+  // An older last good copy, which has less of everything and lacks some values.
+  SavedValues older;
+  for (const auto& [key, value] : _sound) {
+    const int* number = std::get_if<int>(&value);
+    if (key.size() % 5 != 0) older.emplace(key, number ? SavedValue(*number / 2) : value);
+  }
+  ForSeeds(Effort(3, 300), [&](std::uint64_t seed) {
+    Random random(seed);
+    std::string text = WriteSaveText(_sound);
+    std::vector<std::string> damaged;
+    std::string trace = "damaged:";
+    for (int count = random.Range(1, 4); count > 0; --count) {
+      auto entry = std::next(_sound.begin(), random.Range(0, Count(_sound)));
+      text = WrongKind(std::move(text), entry->first, entry->second);
+      damaged.push_back(entry->first);
+      trace += " " + entry->first;
+    }
+    SCOPED_TRACE(trace);
+
+    support::Game game = Launch({{SaveFiles::kSave, text}, {SaveFiles::kLastGood, WriteSaveText(older)}}, seed);
+    ReturnToHub(game);
+    ExpectKept(text);
+    for (const std::string& key : damaged) {
+      const auto good = older.find(key);
+      const std::string_view name = std::string_view(key).substr(0, key.find('|'));
+      if (good == older.end() || !Contains(kLasting, name)) continue;
+      if (const int* number = std::get_if<int>(&good->second)) EXPECT_EQ(Preferences::GetInt(key), *number) << key;
+    }
   });
 }
 

@@ -87,6 +87,15 @@ std::string DamageBytes(std::string text, Random& random) {
   return text;
 }
 
+std::string WrongKind(std::string text, const std::string& key, const SavedValue& value) {
+  const std::string line = fmt::format("\n    {}: ", Json(key).Dump());
+  const std::size_t start = text.find(line) + line.size();
+  std::size_t end = text.find('\n', start);
+  if (text[end - 1] == ',') --end;
+  const char* wrong = std::holds_alternative<int>(value) ? "\"7\"" : std::holds_alternative<float>(value) ? "[]" : "7";
+  return text.replace(start, end - start, wrong);
+}
+
 SavedValues MakeAbsurd(SavedValues values, float share, Random& random) {
   SavedValues spoilt;
   for (auto& [key, value] : values) {

@@ -48,6 +48,8 @@ class Driver {
   std::string TextOf(std::string_view path) const;
   /// Types into the field that has the keyboard; '\b' is a backspace and '\n' is Enter.
   void Type(std::string_view text);
+  /// Types, then taps, all in one frame: a quick hand's last keys and its click may reach the game together.
+  void TypeAndTap(std::string_view text, std::string_view path);
 
   /// Draws one frame in which no time passes.
   engine::Picture Look();
@@ -77,8 +79,10 @@ class Driver {
   virtual void Boot() = 0;
 
  private:
-  /// Taps the one of `candidates()` that a finger can reach.
-  void TapOneOf(std::string_view name, const std::function<std::vector<engine::GameObject*>()>& candidates);
+  /// Taps the one of `candidates()` that a finger can reach, in the frame of `keys` if there are any.
+  void TapOneOf(std::string_view name, const std::function<std::vector<engine::GameObject*>()>& candidates,
+                std::optional<std::string_view> keys = std::nullopt);
+  void SendKeys(std::string_view text);
   /// One drag towards an object that a list hides; false if none does, or the list is covered.
   bool DragTowards(engine::GameObject& object);
   void SendTouch(engine::PlatformEvent::Kind kind);

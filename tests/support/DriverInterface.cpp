@@ -96,7 +96,13 @@ void Driver::Tap(GameObject& object) {
   TapOneOf(object.Path(), [&] { return target ? std::vector{target.Get()} : std::vector<GameObject*>(); });
 }
 
-void Driver::TapOneOf(std::string_view name, const std::function<std::vector<GameObject*>()>& candidates) {
+void Driver::TypeAndTap(std::string_view text, std::string_view path) {
+  TapOneOf(
+      path, [&] { return Named(path); }, text);
+}
+
+void Driver::TapOneOf(std::string_view name, const std::function<std::vector<GameObject*>()>& candidates,
+                      std::optional<std::string_view> keys) {
   double deadline = device.Seconds() + kPatienceSeconds;
   std::optional<Vec2> lastSpot;
   for (int drags = 0;; Step()) {
@@ -113,8 +119,16 @@ void Driver::TapOneOf(std::string_view name, const std::function<std::vector<Gam
     const bool isLate = device.Seconds() > deadline;
     const auto spot = reachable.size() == 1 ? FreeSpot(*reachable[0]) : std::nullopt;
     if (spot && (isLate || (lastSpot && Distance(*spot, *lastSpot) <= kSteady * Display::Width()))) {
-      Press(*spot / Display::Size());
-      return Lift();
+      if (!keys) {
+        Press(*spot / Display::Size());
+        return Lift();
+      }
+      SendKeys(*keys);
+      _finger = *spot / Display::Size();
+      for (const auto kind : {PlatformEvent::Kind::TouchDown, PlatformEvent::Kind::TouchUp}) {
+        device.Send({kind, 0, Display::Viewport().Min() + *spot});
+      }
+      return Step();
     }
     lastSpot = spot;
 
@@ -175,12 +189,16 @@ std::string Driver::TextOf(std::string_view path) const {
   return objects[0]->GetInChildren<Text>()->Value();
 }
 
-void Driver::Type(std::string_view text) {
+void Driver::SendKeys(std::string_view text) {
   using Kind = PlatformEvent::Kind;
   if (!device.IsTextInputOn()) throw std::runtime_error("no field has the keyboard");
   for (const char key : text) {
     device.Send({.kind = key == '\b' ? Kind::Backspace : key == '\n' ? Kind::Enter : Kind::Text, .text = {key}});
   }
+}
+
+void Driver::Type(std::string_view text) {
+  SendKeys(text);
   Step();
 }
 

@@ -146,6 +146,8 @@ T Get(std::string_view key, Fallback fallback) {
 
 }  // namespace
 
+void Preferences::Load() { TheStore(); }
+
 int Preferences::GetInt(std::string_view key, int fallback) { return Get<int>(key, fallback); }
 float Preferences::GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

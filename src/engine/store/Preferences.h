@@ -13,6 +13,10 @@ namespace engine {
 /// within a second, and at once when the game is suspended.
 class Preferences {
  public:
+  /// Reads the save now rather than at its first use, so that a save which is there but cannot be read stops the game
+  /// with a `std::runtime_error` before anything is played over it.
+  static void Load();
+
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});

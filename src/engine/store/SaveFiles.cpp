@@ -9,20 +9,40 @@
 
 namespace engine {
 
+namespace {
+
+void TakeFromLastGood(SavedValues& values, const std::vector<DamagedValue>& damaged, const SavedValues& lastGood) {
+  for (const DamagedValue& value : damaged) {
+    if (values.contains(value.key)) continue;
+    if (const auto good = lastGood.find(value.key); good != lastGood.end()) {
+      values.insert(*good);
+      Log::Warning("the saved value '{}' is taken from the last good copy of the save", value.key);
+    } else {
+      Log::Warning("the saved value '{}' starts empty", value.key);
+    }
+  }
+}
+
+}  // namespace
+
 SaveFiles::SaveFiles(Storage& storage) : _storage(storage) {
   constexpr std::size_t kUsualSize = 32 * 1024;
   _text.reserve(kUsualSize);
 }
 
 SaveFiles::Loaded SaveFiles::Load() {
-  const auto save = _storage.Read(kSave);
-  const auto lastGood = _storage.Read(kLastGood);
-  auto saved = ReadWhole(kSave, save);
-  auto lastGoodValues = ReadWhole(kLastGood, lastGood);
-  if (saved) return {std::move(*saved), false, true, std::move(lastGoodValues).value_or(SavedValues())};
+  const auto save = ReadFile(kSave);
+  const auto lastGood = ReadFile(kLastGood);
+  std::vector<DamagedValue> damaged, damagedInLastGood;
+  auto saved = ReadSound(kSave, save, damaged);
+  auto lastGoodValues = ReadSound(kLastGood, lastGood, damagedInLastGood);
+  if (saved) {
+    if (!damaged.empty()) TakeFromLastGood(*saved, damaged, lastGoodValues.value_or(SavedValues()));
+    return {std::move(*saved), !damaged.empty(), damaged.empty(), std::move(lastGoodValues).value_or(SavedValues())};
+  }
   if (lastGoodValues) {
     Log::Warning("going on from the last good copy of the save");
-    return {*lastGoodValues, true, true, *lastGoodValues};
+    return {*lastGoodValues, true, damagedInLastGood.empty(), *lastGoodValues};
   }
   if (!save && !lastGood) return {};
 
@@ -33,10 +53,30 @@ SaveFiles::Loaded SaveFiles::Load() {
   return {std::move(values), true, false};
 }
 
-std::optional<SavedValues> SaveFiles::ReadWhole(const char* name, const std::optional<std::string>& text) {
+std::optional<std::string> SaveFiles::ReadFile(const char* name) {
+  try {
+    return _storage.Read(name);
+  } catch (const UnreadableFile& failure) {
+    // Played over, it would be lost for good; and it may be whole.
+    throw std::runtime_error(
+        fmt::format("the save {}; it is left as it is, and the game stops rather than start anew", failure.what()));
+  }
+}
+
+std::optional<SavedValues> SaveFiles::ReadSound(const char* name, const std::optional<std::string>& text,
+                                                std::vector<DamagedValue>& damaged) {
   if (!text) return std::nullopt;
   try {
-    return ReadSaveText(*text, name);
+    SavedValues values = ReadSaveText(*text, name, &damaged);
+    for (const DamagedValue& value : damaged) Log::Warning("the save is damaged: {}", value.problem);
+    // What could not be read is kept in a copy, where it can still be rescued. The file stays until the next save
+    // replaces it whole.
+    if (!damaged.empty()) {
+      const std::string aside = FreeAsideName();
+      _storage.Write(aside, *text);
+      Log::Info("{} is copied to {}", name, aside);
+    }
+    return values;
   } catch (const JsonError& damage) {
     Log::Warning("the save is damaged: {}", damage.what());
     _damaged.push_back(name);
@@ -45,14 +85,26 @@ std::optional<SavedValues> SaveFiles::ReadWhole(const char* name, const std::opt
   }
 }
 
-bool SaveFiles::MakeWayFor(std::string_view name) {
-  const auto damaged = std::find(_damaged.begin(), _damaged.end(), name);
-  if (damaged == _damaged.end()) return true;
+std::string SaveFiles::FreeAsideName() {
+  const auto isTaken = [&](const std::string& name) {
+    try {
+      return _storage.Read(name).has_value();
+    } catch (const UnreadableFile&) {
+      return true;
+    }
+  };
   std::string aside;
   int number = 0;
   do {
     aside = fmt::format("save.damaged-{}.json", ++number);
-  } while (_storage.Read(aside));
+  } while (isTaken(aside));
+  return aside;
+}
+
+bool SaveFiles::MakeWayFor(std::string_view name) {
+  const auto damaged = std::find(_damaged.begin(), _damaged.end(), name);
+  if (damaged == _damaged.end()) return true;
+  const std::string aside = FreeAsideName();
   if (!_storage.Rename(name, aside)) return false;
   Log::Info("{} is set aside as {}", name, aside);
   _damaged.erase(damaged);

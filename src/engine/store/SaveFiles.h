@@ -10,7 +10,8 @@ namespace engine {
 class Storage;
 
 /// The save and its last good copy, which is written right after it while the values came from a file that read back
-/// whole. A damaged file is set aside under a new name and is never written over.
+/// whole. A damaged file is set aside under a new name and is never written over. A file that cannot be read at all is
+/// not a damaged one: loading throws, and the file is left as it is.
 class SaveFiles {
  public:
   static constexpr const char* kSave = "save.json";
@@ -28,7 +29,9 @@ class SaveFiles {
 
   explicit SaveFiles(Storage& storage);
 
-  /// The save; failing that the last good copy; failing that whatever can still be read of the two.
+  /// The save; failing that the last good copy; failing that whatever can still be read of the two. A value of the
+  /// wrong kind costs only itself: it is taken from the last good copy, or left out. Throws a `std::runtime_error` if
+  /// either file is there but cannot be read.
   Loaded Load();
   /// The last good copy gets `lastGood`, which is usually `&values`; with none it is left as it is.
   void Write(const SavedValues& values, const SavedValues* lastGood);
@@ -38,7 +41,11 @@ class SaveFiles {
   void Flush();
 
  private:
-  std::optional<SavedValues> ReadWhole(const char* name, const std::optional<std::string>& text);
+  std::optional<std::string> ReadFile(const char* name);
+  /// The values of a file that reads as JSON of the save's shape, less those that are `damaged`.
+  std::optional<SavedValues> ReadSound(const char* name, const std::optional<std::string>& text,
+                                       std::vector<DamagedValue>& damaged);
+  std::string FreeAsideName();
   /// False while a damaged file of that name cannot be moved out of the way.
   bool MakeWayFor(std::string_view name);
 

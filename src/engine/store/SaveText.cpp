@@ -103,13 +103,20 @@ std::string WriteSaveText(const SavedValues& values, std::string text) {
   return text;
 }
 
-SavedValues ReadSaveText(std::string_view text, const char* file) {
+SavedValues ReadSaveText(std::string_view text, const char* file, std::vector<DamagedValue>* damage) {
   const Json root = Json::Parse(text, file);
   SavedValues values;
   for (const Section section : kSections) {
     const Json* map = root.Find(kSectionNames[section]);
     if (!map) root.Fail(fmt::format("expected \"{}\"", kSectionNames[section]));
-    for (const Json& member : map->Members()) values.insert_or_assign(member.Key(), Decode(section, member));
+    for (const Json& member : map->Members()) {
+      try {
+        values.insert_or_assign(member.Key(), Decode(section, member));
+      } catch (const JsonError& error) {
+        if (!damage) throw;
+        damage->push_back({member.Key(), error.what()});
+      }
+    }
   }
   return values;
 }

@@ -2,10 +2,18 @@
 
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+/// A file that is there but that the game may not or cannot read, which says nothing of what it holds.
+class UnreadableFile : public std::runtime_error {
+ public:
+  UnreadableFile(const std::string& path, const std::string& reason)
+      : std::runtime_error(path + " cannot be read (" + reason + ")") {}
+};
 
 /// The player's files, by plain name: the save and what lies beside it. `Write` and `Append` return at once and are
 /// carried out in order; every later call sees their effect. The other calls may wait for the disk.
@@ -13,7 +21,7 @@ class Storage {
  public:
   virtual ~Storage() = default;
 
-  /// Nothing if there is no such file. One that is there but cannot be read comes back empty.
+  /// Nothing if there is no such file. Throws an `UnreadableFile` for one that is there but cannot be read.
   virtual std::optional<std::string> Read(std::string_view name) = 0;
   /// 0 if there is no such file. Only the first call for a name may wait.
   virtual std::size_t Size(std::string_view name) = 0;

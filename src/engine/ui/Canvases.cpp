@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Roles.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,11 @@ void DrawBranch(GameObject& object, DrawList& list, Color tint, float saturation
 }  // namespace
 
 Canvases::Canvases() { Graphics::AddOverlay(this); }
+
+void Canvases::OnInput() {
+  TextField::TakeKeys();
+  _router.Route();
+}
 
 const std::vector<Canvas*>& Canvases::BackToFront() {
   std::sort(_canvases.begin(), _canvases.end(), [](const Canvas* a, const Canvas* b) {

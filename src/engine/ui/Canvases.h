@@ -19,7 +19,7 @@ class Canvases final : public System, public Overlay {
   void Remove(Canvas& canvas) { std::erase(_canvases, &canvas); }
   const std::vector<Canvas*>& BackToFront();
 
-  void OnInput() override { _router.Route(); }
+  void OnInput() override;
   void OnLayout() override;
   void Draw(DrawList& list) override;
 

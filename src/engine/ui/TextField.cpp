@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Utf8.h"
 #include "engine/graphics/Font.h"
+#include "engine/scene/Hooks.h"
 #include "engine/scene/Register.h"
 
 namespace engine {
@@ -22,6 +23,13 @@ void RemoveLastCharacter(std::string& text) {
   if (!text.empty()) text.pop_back();
 }
 
+struct Keyboard {
+  Ref<TextField> holder;
+  std::int64_t takenInFrame = -1;
+};
+
+Keyboard& TheKeyboard() { return Runtime::Slot<Keyboard>(); }
+
 }  // namespace
 
 REGISTER(TextField)
@@ -31,8 +39,27 @@ void TextField::SetText(std::string text) {
   Show();
 }
 
+void TextField::TakeKeys() {
+  // A frozen field takes no keys, as it would not in its frame hook.
+  TextField* holder = TheKeyboard().holder.Get();
+  if (holder && !Runtime::Slot<Hooks>().IsFrozen(&holder->Owner())) holder->TakeKeysOnce();
+}
+
+void TextField::TakeKeysOnce() {
+  Keyboard& keyboard = TheKeyboard();
+  if (keyboard.takenInFrame == Time::FrameCount()) return;
+  keyboard.takenInFrame = Time::FrameCount();
+  if (!Input::TypedText().empty()) Type(Input::TypedText());
+}
+
 void TextField::SetFocused(bool isFocused) {
   if (std::exchange(_isFocused, isFocused) == isFocused) return;
+  Keyboard& keyboard = TheKeyboard();
+  if (isFocused) {
+    keyboard.holder = this;
+  } else if (keyboard.holder.Get() == this) {
+    keyboard.holder = nullptr;
+  }
   _blinkFrom = Time::UnscaledNow();
   Runtime::Host().SetTextInput(isFocused);
   Show();
@@ -41,7 +68,8 @@ void TextField::SetFocused(bool isFocused) {
 void TextField::OnFrame() {
   if (!_isFocused) return;
   if (_caret) _caret->SetTint(std::fmod(Time::UnscaledNow() - _blinkFrom, 1.0) < 0.6 ? kWhite : kClear);
-  if (!Input::TypedText().empty()) Type(Input::TypedText());
+  // Unless it has only now been given the keyboard, it has its keys already.
+  TakeKeysOnce();
 
   const Touch* touch = Input::PrimaryTouch();
   if (Input::WasEnterPressed()) {

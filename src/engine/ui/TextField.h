@@ -25,11 +25,16 @@ class TextField final : public Component, public IPointerHandler {
 
   void OnPointerClick(const PointerEvent&) override { Focus(); }
 
+  /// Gives the keys of this frame to the field that has the keyboard before any touch of the frame is handled, so that
+  /// a button pressed right after typing sees every key. The keys of a frame go to one field only.
+  static void TakeKeys();
+
  private:
   void OnEnable() override { Show(); }
   void OnDisable() override { SetFocused(false); }
   void OnFrame() override;
   void SetFocused(bool isFocused);
+  void TakeKeysOnce();
   void Type(std::string_view keys);
   void Show();
 

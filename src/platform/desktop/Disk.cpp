@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -33,24 +34,63 @@ bool Disk::WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
-int Disk::OpenFile(const std::string& path, int flags, std::string* aside) {
-  const int opened = Open(path, flags | O_NOFOLLOW);
-  if (opened >= 0 || errno != ELOOP) return opened;
+std::string Disk::KindOf(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return "nothing";
+  if (S_ISLNK(status.st_mode)) return "a link";
+  if (S_ISFIFO(status.st_mode)) return "a pipe";
+  if (S_ISSOCK(status.st_mode)) return "a socket";
+  if (S_ISDIR(status.st_mode)) return "a folder";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+  return "a file";
+}
+
+bool Disk::IsInTheWay(const std::string& path) {
+  const int error = errno;
+  struct stat status {};
+  const bool isInTheWay = lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+  errno = error;
+  return isInTheWay;
+}
+
+int Disk::OpenPlain(const std::string& path, int flags) {
+  // Without O_NONBLOCK a pipe waits for a program at its other end, and a device for its hardware.
+  const int opened = Open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  if (opened < 0) return -1;
+  struct stat status {};
+  if (fstat(opened, &status) == 0 && S_ISREG(status.st_mode) &&
+      fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK) == 0) {
+    return opened;
+  }
+  close(opened);
+  errno = ENXIO;
+  return -1;
+}
+
+bool Disk::MoveAside(const std::string& path, Asides* asides) {
   std::string spare;
   std::error_code unknown;
   int number = 0;
   do {
     spare = fmt::format("{}.damaged-{}", path, ++number);
   } while (std::filesystem::symlink_status(spare, unknown).type() != std::filesystem::file_type::not_found);
-  if (Rename(path, spare) != 0) return -1;
-  if (aside) *aside = spare;
-  return Open(path, flags | O_NOFOLLOW);
+  if (Rename(path, spare) != 0) return false;
+  if (asides) asides->push_back(spare);
+  return true;
 }
 
-void Disk::ReplaceFile(const std::string& path, std::string_view bytes) {
+int Disk::OpenFile(const std::string& path, int flags, Asides* asides) {
+  const int opened = OpenPlain(path, flags);
+  if (opened >= 0 || !IsInTheWay(path)) return opened;
+  return MoveAside(path, asides) ? OpenPlain(path, flags) : -1;
+}
+
+void Disk::ReplaceFile(const std::string& path, std::string_view bytes, Asides* asides) {
   const std::string draft = path + ".new";
-  const Descriptor file(OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC));
+  const Descriptor file(OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC, asides));
   Require(file.IsOpen() && WriteAll(file.Number(), bytes) && Sync(file.Number()) == 0, draft);
+  // A rename would silently replace a link or a pipe, and cannot replace a folder.
+  Require(!IsInTheWay(path) || MoveAside(path, asides), path);
   Require(Rename(draft, path) == 0, path);
 
   // The new name is only safe once the folder is on the disk too. Some file systems have no such step.
@@ -59,8 +99,8 @@ void Disk::ReplaceFile(const std::string& path, std::string_view bytes) {
   Require(folder.IsOpen() && (Sync(folder.Number()) == 0 || errno == EINVAL), parent);
 }
 
-void Disk::AppendToFile(const std::string& path, std::string_view bytes) {
-  const Descriptor file(OpenFile(path, O_WRONLY | O_CREAT | O_APPEND));
+void Disk::AppendToFile(const std::string& path, std::string_view bytes, Asides* asides) {
+  const Descriptor file(OpenFile(path, O_WRONLY | O_CREAT | O_APPEND, asides));
   Require(file.IsOpen() && WriteAll(file.Number(), bytes), path);
 }
 

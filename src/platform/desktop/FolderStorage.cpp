@@ -27,6 +27,19 @@ int OpenFolder(const std::string& folder) {
       fmt::format("cannot use the save folder {}: {}", folder, failure ? failure.message() : std::strerror(errno)));
 }
 
+/// A folder that the game may open but not write in, such as one of the system's, would lose all that is played.
+void RequireRoomForFiles(const std::string& folder) {
+  const std::string probe = fs::path(folder) / "probe.tmp";
+  unlink(probe.c_str());
+  const int made = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (made < 0) {
+    throw std::runtime_error(
+        fmt::format("cannot use the save folder {}: no file can be made in it ({})", folder, std::strerror(errno)));
+  }
+  close(made);
+  unlink(probe.c_str());
+}
+
 /// Said to the player, so it names what they can mend rather than the call that failed.
 std::string PlainReason(const std::system_error& error) {
   switch (error.code().value()) {
@@ -49,6 +62,7 @@ FolderStorage::FolderStorage(std::string folder, Disk& disk)
   // A file system that has no locks is no reason to refuse to play.
   if (flock(_lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
     throw std::runtime_error(fmt::format("another copy of the game is using the save folder {}", _folder));
+  RequireRoomForFiles(_folder);
   _writer = std::thread(&FolderStorage::Work, this);
 }
 
@@ -59,6 +73,7 @@ FolderStorage::~FolderStorage() {
   }
   _changed.notify_all();
   _writer.join();
+  ReportWritersAsides();
 }
 
 std::string FolderStorage::DefaultFolder() {
@@ -69,20 +84,38 @@ std::string FolderStorage::DefaultFolder() {
 
 std::string FolderStorage::PathOf(std::string_view name) const { return fs::path(_folder) / name; }
 
+void FolderStorage::ReportAsides(const Disk::Asides& asides) {
+  if (!asides.empty()) _sizes.clear();
+  for (const std::string& aside : asides) {
+    const std::string name = fs::path(aside).stem().filename();
+    engine::Log::Warning("{} was {}, which the game never opens; it is set aside as {}", name, Disk::KindOf(aside),
+                         fs::path(aside).filename().string());
+  }
+}
+
+void FolderStorage::ReportWritersAsides() {
+  Disk::Asides asides;
+  {
+    const std::lock_guard lock(_mutex);
+    asides.swap(_writersAsides);
+  }
+  ReportAsides(asides);
+}
+
 std::optional<std::string> FolderStorage::Read(std::string_view name) {
   Flush();
-  std::string aside;
-  const Descriptor file(_disk.OpenFile(PathOf(name), O_RDONLY, &aside));
-  if (!aside.empty()) {
-    _sizes.clear();
-    engine::Log::Warning("{} was a link, which is never followed; it is set aside as {}", name, aside);
-  }
-  if (!file.IsOpen()) return errno == ENOENT ? std::nullopt : std::optional<std::string>("");
+  Disk::Asides asides;
+  const Descriptor file(_disk.OpenFile(PathOf(name), O_RDONLY, &asides));
+  const int error = errno;
+  ReportAsides(asides);
+  if (!file.IsOpen() && error == ENOENT) return std::nullopt;
+  const auto unreadable = [&](int reason) { return engine::UnreadableFile(PathOf(name), std::strerror(reason)); };
+  if (!file.IsOpen()) throw unreadable(error);
   std::string bytes;
   char buffer[16 * 1024];
   for (ssize_t got; (got = read(file.Number(), buffer, sizeof buffer)) != 0;) {
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return "";
+    if (got < 0) throw unreadable(errno);
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   return bytes;
@@ -138,6 +171,7 @@ void FolderStorage::Enqueue(std::string_view name, std::string_view bytes, bool 
 }
 
 std::optional<std::string> FolderStorage::TakeFailure(std::string_view name) {
+  ReportWritersAsides();
   const std::lock_guard lock(_mutex);
   const auto failure = _failures.find(name);
   if (failure == _failures.end()) return std::nullopt;
@@ -145,8 +179,11 @@ std::optional<std::string> FolderStorage::TakeFailure(std::string_view name) {
 }
 
 void FolderStorage::Flush() {
-  std::unique_lock lock(_mutex);
-  _changed.wait(lock, [&] { return _jobs.empty(); });
+  {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _jobs.empty(); });
+  }
+  ReportWritersAsides();
 }
 
 void FolderStorage::Work() {
@@ -157,8 +194,9 @@ void FolderStorage::Work() {
     const Job& job = _jobs.front();
     lock.unlock();
     std::optional<std::string> failure;
+    Disk::Asides asides;
     try {
-      (_disk.*(job.isAppend ? &Disk::AppendToFile : &Disk::ReplaceFile))(PathOf(job.name), job.bytes);
+      (_disk.*(job.isAppend ? &Disk::AppendToFile : &Disk::ReplaceFile))(PathOf(job.name), job.bytes, &asides);
     } catch (const std::system_error& error) {
       failure = PlainReason(error);
     } catch (const std::exception& error) {
@@ -166,6 +204,7 @@ void FolderStorage::Work() {
     }
     lock.lock();
     if (failure) _failures[job.name] = *failure;
+    _writersAsides.insert(_writersAsides.end(), asides.begin(), asides.end());
     _doneJobs.splice(_doneJobs.end(), _jobs, _jobs.begin());
     _changed.notify_all();
   }

@@ -16,7 +16,8 @@ namespace platform {
 /// the system drops the lock if the game crashes.
 class FolderStorage final : public engine::Storage {
  public:
-  /// Makes the folder if need be. Throws if that fails or another copy of the game has it.
+  /// Makes the folder if need be. Throws if that fails, if no file can be made in it, or if another copy of the game
+  /// has it.
   FolderStorage(std::string folder, Disk& disk);
   /// Finishes the writes that are waiting.
   ~FolderStorage() override;
@@ -40,6 +41,9 @@ class FolderStorage final : public engine::Storage {
   };
 
   std::string PathOf(std::string_view name) const;
+  /// Warns of what was moved out of the way of the player's files. On the main thread, where the log is.
+  void ReportAsides(const Disk::Asides& asides);
+  void ReportWritersAsides();
   std::size_t& KnownSize(std::string_view name);
   void Enqueue(std::string_view name, std::string_view bytes, bool isAppend);
   void Work();
@@ -58,6 +62,7 @@ class FolderStorage final : public engine::Storage {
   /// Kept for their memory.
   std::list<Job> _doneJobs;
   std::map<std::string, std::string, std::less<>> _failures;
+  Disk::Asides _writersAsides;
   bool _isClosing = false;
 
   std::thread _writer;

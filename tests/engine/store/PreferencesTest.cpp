@@ -103,7 +103,7 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
 TEST_F(PreferencesTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyTakesOver) {
   const std::string good = WriteSaveText(kProgress);
   for (const std::string& damaged : {std::string(), good.substr(0, 30), std::string(64, '\0'), std::string("[]"),
-                                     std::string(R"({"ints": {"coins": "many"}, "floats": {}, "texts": {}})")}) {
+                                     std::string(R"({"ints": {"coins": 1}, "floats": [], "texts": {}})")}) {
     const ExpectedLog warning("the save");
     StartWith(damaged, good);
     storage.files["save.damaged-1.json"] = "earlier";
@@ -113,6 +113,36 @@ TEST_F(PreferencesTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyTakesOver) {
     EXPECT_EQ(storage.Read("save.damaged-2.json"), damaged);
     EXPECT_EQ(storage.files[SaveFiles::kSave], good);
   }
+}
+
+TEST_F(PreferencesTest, AValueOfTheWrongKindCostsOnlyItself) {
+  // The last good copy is older, and lacks the name.
+  const SavedValues older = {{"coins", 10}, {"level", 3}, {"rate", 0.5f}};
+  std::string damaged = WriteSaveText({{"coins", 5597}, {"level", 7}, {"rate", 0.25f}, {"name", "Ada"}});
+  for (const auto& [line, wrong] : {std::pair{"\"level\": 7", "\"level\": \"7\""},
+                                    {"\"rate\": 0.25", "\"rate\": {}"},
+                                    {"\"name\": \"Ada\"", "\"name\": 12"}}) {
+    damaged.replace(damaged.find(line), std::string_view(line).size(), wrong);
+  }
+  const ExpectedLog warning("the saved value");
+  StartWith(damaged, WriteSaveText(older));
+
+  EXPECT_EQ(Preferences::GetInt("coins"), 5597);
+  EXPECT_EQ(Preferences::GetInt("level"), 3);
+  EXPECT_EQ(Preferences::GetFloat("rate"), 0.5f);
+  EXPECT_FALSE(Preferences::HasKey("name"));
+  EXPECT_EQ(warning.Count(), 3);
+  Preferences::SetInt("coins", 5600);
+  sandbox.Run(1);
+  EXPECT_EQ(OnDisk(), (SavedValues{{"coins", 5600}, {"level", 3}, {"rate", 0.5f}}));
+  EXPECT_EQ(storage.Read("save.damaged-1.json"), damaged) << "what was refused can still be rescued";
+  EXPECT_EQ(storage.Read(SaveFiles::kLastGood), WriteSaveText(older)) << "until a launch reads the save whole";
+
+  sandbox.Restart();
+  for (const char* key : {"coins", "level", "rate"}) Preferences::GetInt(key);
+  Preferences::SetInt("coins", 5601);
+  sandbox.Run(1);
+  EXPECT_EQ(ReadSaveText(storage.files.at(SaveFiles::kLastGood), ""), OnDisk());
 }
 
 TEST_F(PreferencesTest, ADamagedSaveThatCannotBeMovedYetIsNotWrittenOver) {

@@ -203,6 +203,23 @@ TEST_F(Touches, AFieldEditsWholeCharactersThatTheFontHasUpToItsLength) {
   EXPECT_FALSE(sandbox.device.IsTextInputOn());
 }
 
+TEST_F(Touches, KeysTypedInTheFrameOfATapReachTheFieldBeforeTheTapIsHandled) {
+  Open(
+      R"("Name": "templates/kit/TextField", "OK": {"RectTransform": {"_anchor": "top-right", "_size": 200}, "Button": {}})");
+  const auto& field = sandbox.Find<TextField>();
+  std::vector<std::string> read;
+  sandbox.Find<Button>("OK").Clicked.Subscribe(&field, [&] { read.push_back(field.Value()); });
+  sandbox.Tap("Name");
+  sandbox.Type("50");
+  sandbox.TypeAndTap("00", "OK");
+  // Keys are taken once a frame, even by a field that gets the keyboard in the middle of it.
+  sandbox.Tap("Name");
+  sandbox.TypeAndTap("\b\b1", "Name");
+  EXPECT_EQ(read, std::vector<std::string>{"5000"});
+  EXPECT_EQ(field.Value(), "501");
+  EXPECT_TRUE(sandbox.device.IsTextInputOn());
+}
+
 TEST_F(Touches, AFieldsCaretBlinksWhileItHasTheKeyboardAndShowsAtOnceAfterAKey) {
   Open(R"("Name": "templates/kit/TextField")");
   const Image& caret = sandbox.Find<Image>("Name/Caret");

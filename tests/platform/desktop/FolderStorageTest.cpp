@@ -1,6 +1,11 @@
 #include "platform/desktop/FolderStorage.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,38 +108,94 @@ TEST_F(FolderStorageTest, AStalledDiskHoldsUpNoWriterAndEndsWithTheNewestState) 
   EXPECT_LE(stalled.syncs, 6);
 }
 
-TEST_F(FolderStorageTest, ALinkInTheFolderIsSetAsideAndNeverFollowed) {
+/// Puts something other than a plain file at the path. False if this system does not allow it.
+bool Plant(const std::string& kind, const std::string& path, const std::string& outside) {
   namespace fs = std::filesystem;
-  const std::string outside = folder + "-outside";
-  fs::create_directories(folder);
+  if (kind == "a link") {
+    std::ofstream(outside) << "{\"theirs\": 1}";
+    fs::create_symlink(outside, path);
+  } else if (kind == "a pipe") {
+    return mkfifo(path.c_str(), 0644) == 0;
+  } else if (kind == "a device") {
+    return mknod(path.c_str(), S_IFCHR | 0644, makedev(1, 3)) == 0;
+  } else if (kind == "a socket") {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    return bind(socket.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  } else {
+    fs::create_directories(fs::path(path) / "theirs");
+  }
+  return true;
+}
+
+TEST_F(FolderStorageTest, WhatIsNoPlainFileIsSetAsideAndNeverOpened) {
+  namespace fs = std::filesystem;
   const std::string planted[] = {"save.json", "save.last-good.json.new", "analytics.jsonl", "remote-config.json"};
-  for (const std::string& name : planted) {
-    std::ofstream(outside + "-" + name) << "{\"theirs\": 1}";
-    fs::create_symlink(outside + "-" + name, fs::path(folder) / name);
+  for (const std::string kind : {"a link", "a pipe", "a socket", "a device", "a folder"}) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string outside = folder + "-outside";
+    bool isPlanted = true;
+    for (const std::string& name : planted) isPlanted = Plant(kind, fs::path(folder) / name, outside + name);
+    if (!isPlanted) continue;
+    const support::ExpectedLog warning(fmt::format("was {}, which the game never opens", kind));
+    // A pipe with nobody at its other end would keep an open waiting for ever.
+    auto done = std::async(std::launch::async, [&] {
+      FolderStorage storage(folder, disk);
+      EXPECT_EQ(storage.Read("remote-config.json"), std::nullopt);
+      EXPECT_EQ(storage.Size("analytics.jsonl"), 0u);
+      SaveFiles files(storage);
+      EXPECT_TRUE(files.Load().values.empty());
+      files.Write({{"coins", 5}});
+      storage.Append("analytics.jsonl", "ours\n");
+      storage.Flush();
+      EXPECT_FALSE(files.TakeFailure());
+      EXPECT_EQ(storage.Read("analytics.jsonl"), "ours\n");
+    });
+    if (done.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+      ADD_FAILURE() << "the storage waits for ever on " << kind;
+      std::_Exit(1);
+    }
+    done.get();
+    EXPECT_EQ(warning.Count(), std::size(planted));
+    for (const std::string& name : planted) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(Disk::KindOf(fs::path(folder) / (name + ".damaged-1")), kind);
+      EXPECT_NE(Disk::KindOf(fs::path(folder) / name), kind);
+      if (kind != "a link") continue;
+      std::ifstream target(outside + name);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "{\"theirs\": 1}");
+      fs::remove(outside + name);
+    }
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "save.json.damaged-1" / "theirs") || kind != "a folder");
+    FolderStorage storage(folder, disk);
+    EXPECT_EQ(SaveFiles(storage).Load().values, (SavedValues{{"coins", 5}}));
+  }
+}
+
+TEST_F(FolderStorageTest, ASaveThatCannotBeOpenedIsLeftAsItIs) {
+  struct ForbiddingDisk : Disk {
+    int Open(const std::string& path, int flags) override {
+      errno = EACCES;
+      return path.ends_with("/save.json") ? -1 : Disk::Open(path, flags);
+    }
+  } forbidding;
+  {
+    FolderStorage storage(folder, disk);
+    SaveFiles(storage).Write({{"coins", 5597}});
   }
   {
-    const support::ExpectedLog warning("never followed");
-    FolderStorage storage(folder, disk);
-    EXPECT_EQ(storage.Read("remote-config.json"), std::nullopt);
-    EXPECT_EQ(storage.Size("analytics.jsonl"), 0u);
-    SaveFiles files(storage);
-    EXPECT_TRUE(files.Load().values.empty());
-    files.Write({{"coins", 5}});
-    storage.Append("analytics.jsonl", "ours\n");
-    storage.Flush();
-    EXPECT_FALSE(files.TakeFailure());
-    EXPECT_EQ(storage.Read("analytics.jsonl"), "ours\n");
-  }
-  for (const std::string& name : planted) {
-    SCOPED_TRACE(name);
-    std::ifstream target(outside + "-" + name);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "{\"theirs\": 1}");
-    EXPECT_TRUE(fs::is_symlink(fs::path(folder) / (name + ".damaged-1")));
-    EXPECT_FALSE(fs::is_symlink(fs::path(folder) / name));
-    fs::remove(outside + "-" + name);
+    FolderStorage storage(folder, forbidding);
+    EXPECT_THAT([&] { SaveFiles(storage).Load(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::EndsWith(
+                    "/save.json cannot be read (Permission denied); it is left as it is, and the game stops rather "
+                    "than start anew")));
   }
   FolderStorage storage(folder, disk);
-  EXPECT_EQ(SaveFiles(storage).Load().values, (SavedValues{{"coins", 5}}));
+  EXPECT_EQ(SaveFiles(storage).Load().values, (SavedValues{{"coins", 5597}}));
+  EXPECT_FALSE(storage.Read("save.damaged-1.json"));
 }
 
 TEST_F(FolderStorageTest, AFailedWriteSaysWhatThePlayerCanMend) {

@@ -11,14 +11,17 @@ namespace {
 
 Json ReadRemoteConfig() {
   const char* file = StandInPublisher::kRemoteConfigFile;
-  const std::optional<std::string> text = Runtime::Host().UserStorage().Read(file);
-  if (!text) return {};
   try {
+    const std::optional<std::string> text = Runtime::Host().UserStorage().Read(file);
+    if (!text) return {};
     Json records = Json::Parse(*text, file);
     if (!records.IsMap()) records.Fail("expected records by name");
     return records;
   } catch (const JsonError& error) {
     Log::Warning("The remote configuration is faulty, so the defaults hold: {}", error.what());
+    return {};
+  } catch (const UnreadableFile& error) {
+    Log::Warning("The remote configuration is not read, so the defaults hold: {}", error.what());
     return {};
   }
 }

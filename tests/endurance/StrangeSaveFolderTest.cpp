@@ -1,0 +1,138 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "endurance/VeteranSave.h"
+#include "engine/store/SaveFiles.h"
+#include "platform/shared/AssetFolder.h"
+
+namespace endurance {
+namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "treadfire"; }
+
+/// The real program, with neither a display nor sound, run by setpriv with `privileges`. What it says goes to a file
+/// beside the temporary folder. It is killed when this ends, if it has not ended by then.
+class Launched {
+ public:
+  Launched(const fs::path& folder, const fs::path& temporary, const std::vector<std::string>& privileges = {})
+      : _errors(temporary.string() + "-errors") {
+    std::vector<std::string> words = {"setpriv", "--pdeathsig=KILL"};
+    words.insert(words.end(), privileges.begin(), privileges.end());
+    for (const char* word : {"--save-dir", folder.c_str(), "--size", "100x200"}) words.emplace_back(word);
+    words.insert(words.begin() + static_cast<long>(words.size()) - 4, Program());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    // What the video driver keeps when the program stops early is no leak of ours.
+    const char* environment[] = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0",
+                                 nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int failure =
+        posix_spawnp(&_process, arguments[0], &actions, nullptr, arguments.data(), const_cast<char**>(environment));
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) throw std::runtime_error("cannot start " + Program().string());
+  }
+  Launched(const Launched&) = delete;
+  ~Launched() {
+    if (!_status) kill(_process, SIGKILL);
+    if (!_status) waitpid(_process, nullptr, 0);
+    fs::remove(_errors);
+  }
+
+  /// How it ended, if it did within the time.
+  std::optional<int> AwaitEnd(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (int status = 0; !_status && std::chrono::steady_clock::now() < deadline;) {
+      if (waitpid(_process, &status, WNOHANG) == _process) _status = status;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return _status;
+  }
+  void Signal(int number) const { kill(_process, number); }
+  std::string Errors() const {
+    std::ifstream said(_errors);
+    return {std::istreambuf_iterator<char>(said), {}};
+  }
+
+ private:
+  std::string _errors;
+  pid_t _process = 0;
+  std::optional<int> _status;
+};
+
+struct StrangeSaveFolder : testing::Test {
+  void SetUp() override {
+    if (!fs::exists(Program())) GTEST_SKIP() << "./check builds the program for this";
+  }
+  ~StrangeSaveFolder() override { fs::remove_all(folder); }
+
+  static fs::path MakeFolder() {
+    std::string pattern = fs::temp_directory_path() / "treadfire-XXXXXX";
+    return mkdtemp(pattern.data());
+  }
+
+  const fs::path folder = MakeFolder();
+};
+
+bool EndsWith(const std::optional<int>& status, int code) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+}
+
+TEST_F(StrangeSaveFolder, APipeInItHoldsUpNeitherTheSaveNorTheQuit) {
+  ASSERT_EQ(mkfifo((folder / "analytics.jsonl").c_str(), 0644), 0);
+  Launched program(folder, folder);
+  // A launch stores something anew, and so saves with nobody at the screen.
+  for (int tenth = 0; tenth < 300 && !fs::exists(folder / SaveFiles::kSave); ++tenth) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(fs::exists(folder / SaveFiles::kSave)) << "it never saved";
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0)) << "it did not quit\n" << program.Errors();
+  EXPECT_EQ(fs::status(folder / "analytics.jsonl.damaged-1").type(), fs::file_type::fifo);
+  EXPECT_EQ(fs::status(folder / "analytics.jsonl").type(), fs::file_type::regular);
+}
+
+TEST_F(StrangeSaveFolder, OneInWhichNoFileCanBeMadeIsRefusedAtTheStart) {
+  Launched program("/proc/self", folder);
+  EXPECT_TRUE(EndsWith(program.AwaitEnd(60), 1));
+  EXPECT_EQ(program.Errors(),
+            "treadfire: cannot use the save folder /proc/self: no file can be made in it (No such "
+            "file or directory)\n");
+}
+
+TEST_F(StrangeSaveFolder, ASaveThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
+  const std::string save = WriteSaveText(VeteranSave());
+  std::ofstream(folder / SaveFiles::kSave) << save;
+  fs::permissions(folder / SaveFiles::kSave, fs::perms::none);
+  // Root reads what it likes, so the program then runs as nobody, in a folder that it may write in.
+  std::vector<std::string> asNobody;
+  if (geteuid() == 0) {
+    asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+    fs::permissions(folder, fs::perms::all);
+  }
+  Launched program(folder, folder, asNobody);
+  EXPECT_TRUE(EndsWith(program.AwaitEnd(60), 1));
+  EXPECT_EQ(program.Errors(), fmt::format("treadfire: the save {}/save.json cannot be read (Permission denied); it is "
+                                          "left as it is, and the game stops rather than start anew\n",
+                                          folder.string()));
+  fs::permissions(folder / SaveFiles::kSave, fs::perms::owner_read);
+  EXPECT_EQ(platform::AssetFolder(folder).Read(SaveFiles::kSave), save);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "nothing was written beside it";
+}
+
+}  // namespace
+}  // namespace endurance
