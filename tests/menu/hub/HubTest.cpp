@@ -104,8 +104,8 @@ TEST(Hub, TheSummaryOfALossTellsThisRunsMilestonesFromEarlierOnes) {
   game.Picture("summary_after_a_loss");
 }
 
-// Half a gem rounds down to none, which is left out rather than shown as 0.
-TEST(Hub, TheSummaryShowsNoRewardOfNothing) {
+// Half a gem rounds down to none, which still has its row: the rows are the rewards as the summary counts them.
+TEST(Hub, TheSummaryShowsARowForEachRewardEvenOneOfNothing) {
   HubGame game(
       [] {
         ReachStage(3);
@@ -121,7 +121,7 @@ TEST(Hub, TheSummaryShowsNoRewardOfNothing) {
       if (const Text* amount = part->Get<Text>()) amounts.push_back(amount->Value());
     }
   }
-  EXPECT_EQ(amounts, std::vector<std::string>{"15"});
+  EXPECT_EQ(amounts, (std::vector<std::string>{"15", "0"}));
 }
 
 TEST(Hub, ALevelThatWasNotShownBeforeQuittingStillPaysOnce) {

@@ -211,8 +211,8 @@ TEST(EndScreen, VictoryKeepsClearOfBothEdges) {
   }
 }
 
-// A tile stands for something earned: a run that earned no coins shows none.
-TEST(EndScreen, ALossThatEarnedNothingShowsNoEmptyTile) {
+// The coins are always shown, 0 included; the gems and shards only when there are some.
+TEST(EndScreen, ALossThatEarnedNothingStillShowsItsCoins) {
   support::Run run({.stage = 1, .sections = R"({"_duration": 100000})"});
   run.Start();
   run.RunGameTime(2.5f);
@@ -222,7 +222,8 @@ TEST(EndScreen, ALossThatEarnedNothingShowsNoEmptyTile) {
   run.Until("the lose screen", [&] { return run.IsShown("LoseScreen"); });
   run.Run(3);
   ASSERT_EQ(run.Service<IRewardsInventory>().GetGainedMoney(), 0);
-  EXPECT_FALSE(run.IsShown("LoseScreen/Coins"));
+  EXPECT_TRUE(run.IsShown("LoseScreen/Coins"));
+  EXPECT_FALSE(run.IsShown("LoseScreen/Gems"));
 }
 
 TEST(EndScreen, TheMultiplierIsCutToOneDecimal) {
