@@ -160,6 +160,21 @@ TEST(EndScreen, AnInterstitialMayFollowTheScreenOnceTheGracePeriodIsOver) {
   }
 }
 
+// A grace period past every stage switches interstitials off; a factor past all measure pays what an integer holds.
+TEST(EndScreen, RemoteValuesFarOutAreTakenAsTheyStand) {
+  Ending run(3);
+  run.device.storage.files[StandInPublisher::kRemoteConfigFile] =
+      R"({"FSInStageConfig": {"GracePeriod": 9999}, "EndScreenRewardMultiplierConfig": {"multiplier": 1e30}})";
+  run.Win();
+  run.TapOnceShown("WinScreen/Multiply");
+  run.WatchVideo();
+  run.Until("the menu", [] { return !Scenes::Find(kGameScene); });
+  EXPECT_TRUE(run.Analytics("interstitial").empty());
+  constexpr int kMost = std::numeric_limits<int>::max();
+  EXPECT_EQ(Balances(), Amounts({kMost, kMost, kMost}));
+  EXPECT_EQ(GameData::GetAchievementsQuestValues().GetOr("CoinsEarned"), kMost);
+}
+
 TEST(EndScreen, CardsNotYetRevealedAreCreditedOnLeaving) {
   Ending run(0);
   run.Win();
