@@ -17,28 +17,25 @@ struct Stored {
     });
     return json;
   }
-  /// A member that is missing keeps its default, and one that is unknown is passed over; unless the record declares
-  /// `static constexpr bool kIsExact = true`, for a shape that never changes, in which either is damage.
+  /// A member that is missing keeps its default, unless the record declares `static constexpr bool kNeedsEveryMember =
+  /// true`, for a shape that never changes, in which a missing one is damage. A member that the record does not know
+  /// is passed over, so that a save written with more members still reads whole.
   static T Read(const Json& json) {
     if (!json.IsMap()) json.Fail("expected a record");
     T record{};
-    std::size_t found = 0;
     ForEachField(record, [&]<class Field>(const char* name, Field& field) {
-      const Json* member = json.Find(name);
-      if (member) {
+      if (const Json* member = json.Find(name)) {
         field = Stored<Field>::Read(*member);
-        ++found;
-      } else if constexpr (kIsExact) {
+      } else if constexpr (kNeedsEveryMember) {
         json.Fail(fmt::format("expected \"{}\"", name));
       }
     });
-    if (kIsExact && found != json.Members().size()) json.Fail("expected no other members");
     return record;
   }
 
  private:
-  static constexpr bool kIsExact = [] {
-    if constexpr (requires { T::kIsExact; }) return T::kIsExact;
+  static constexpr bool kNeedsEveryMember = [] {
+    if constexpr (requires { T::kNeedsEveryMember; }) return T::kNeedsEveryMember;
     return false;
   }();
 };

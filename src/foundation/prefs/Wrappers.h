@@ -9,7 +9,7 @@ template <class T>
 struct ArrayWrapper {
   static std::string StoredName() { return "Corvane.BetterPrefs+ArrayWrapper`1[" + Stored<T>::Name() + "]"; }
 
-  static constexpr bool kIsExact = true;
+  static constexpr bool kNeedsEveryMember = true;
   std::optional<std::vector<T>> data;
 
   REFLECT_RECORD(ArrayWrapper, data)
@@ -19,7 +19,7 @@ struct ArrayWrapper {
 template <class TKey, class TValue>
 struct DictionaryWrapper {
   struct DictionaryWrapperPair {
-    static constexpr bool kIsExact = true;
+    static constexpr bool kNeedsEveryMember = true;
     TKey Key{};
     TValue Value{};
 
@@ -46,7 +46,7 @@ struct DictionaryWrapper {
     return dictionary;
   }
 
-  static constexpr bool kIsExact = true;
+  static constexpr bool kNeedsEveryMember = true;
   std::optional<std::vector<DictionaryWrapperPair>> data;
 
   REFLECT_RECORD(DictionaryWrapper, data)

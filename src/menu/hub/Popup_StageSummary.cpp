@@ -43,7 +43,7 @@ void Popup_StageSummary::Show(const GameData::PendingStageCompletedData& pending
   GameData::SetStage_Pending({});
 }
 
-// Stars stand for the stage's milestones, those of earlier runs first and faint, then this run's in full.
+// Stars stand for the stage's milestones, those of earlier runs first, then this run's in its own brighter gold.
 void Popup_StageSummary::LightStars(const GameData::PendingStageCompletedData& pending) {
   const StageData* stage = ListedStage(pending.Stage);
   const int milestones = stage ? Count(stage->Milestones) : 0;
@@ -60,7 +60,7 @@ void Popup_StageSummary::LightStars(const GameData::PendingStageCompletedData& p
   const int earlier = milestones > 0 ? lit - reachedNow * stars / milestones : 0;
   for (int i = 0; i < stars; ++i) {
     _stars[i]->SetActive(i < lit);
-    if (auto* image = _stars[i]->Get<Image>()) image->SetAlpha(i < earlier ? _earlierStarAlpha : 1);
+    if (auto* image = _stars[i]->Get<Image>()) image->SetSprite(i < earlier ? _earlierStar : _thisRunStar);
   }
 }
 

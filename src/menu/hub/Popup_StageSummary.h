@@ -29,10 +29,11 @@ class Popup_StageSummary : public ScreenBaseOf<GameData::PendingStageCompletedDa
   std::vector<Ref<GameObject>> _stars;
   Ref<Text> _title;
   Ref<Text> _outcome;
-  /// Of a star won by an earlier run.
-  float _earlierStarAlpha = 0.3f;
+  /// A star won by this run, and one won by an earlier run: both read as won, and each as its own.
+  const Sprite* _thisRunStar = nullptr;
+  const Sprite* _earlierStar = nullptr;
 
-  REFLECT(Popup_StageSummary, Screen, _popupReward, _scrollView, _stars, _title, _outcome, _earlierStarAlpha)
+  REFLECT(Popup_StageSummary, Screen, _popupReward, _scrollView, _stars, _title, _outcome, _thisRunStar, _earlierStar)
 };
 
 }  // namespace menu

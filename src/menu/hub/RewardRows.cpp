@@ -51,12 +51,7 @@ void FillRewardCell(GameObject& cell, const RewardData& reward) {
   }
 }
 
-void RewardRows::Fill(const std::vector<RewardData>& offered, const Claim& claim) {
-  // An amount that scaled down to nothing is no reward, and would show as 0.
-  std::vector<RewardData> rewards = offered;
-  std::erase_if(rewards, [](const RewardData& reward) {
-    return reward.Amount <= 0 && (reward.Type == RewardType::Currency || reward.Type == RewardType::Exp);
-  });
+void RewardRows::Fill(const std::vector<RewardData>& rewards, const Claim& claim) {
   ClearCopies(*_prefab);
   for (int i = 0; i < Count(rewards); ++i) {
     GameObject& row = AddCopy(*_prefab);

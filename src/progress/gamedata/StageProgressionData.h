@@ -7,7 +7,7 @@ namespace progress {
 /// How far the player has come in one stage.
 struct StageProgressionData {
   static std::string StoredName() { return "Corvane.Game.StageProgressionData"; }
-  static constexpr bool kIsExact = true;
+  static constexpr bool kNeedsEveryMember = true;
 
   /// The best share of the stage reached, from 0 to 1.
   float CompletionRate = 0;

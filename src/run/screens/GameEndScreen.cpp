@@ -15,6 +15,7 @@ namespace {
 
 int Percent(float share) { return TruncateToInt(share * 100); }
 
+// The gems and shards tiles stand beside the coins only for a run that earned some.
 void ShowIfAny(RewardCounter* counter, int amount) {
   if (!counter) return;
   counter->Owner().SetActive(amount > 0);
@@ -42,7 +43,7 @@ void GameEndScreen::StartShow() {
 }
 
 void GameEndScreen::UpdateDisplay() {
-  ShowIfAny(_rewardCurrency, _gainedCurrency);
+  if (_rewardCurrency) _rewardCurrency->SetRewardValue(_gainedCurrency);
   ShowIfAny(_rewardGems, _rewardsInventory->GetGainedSkillTree());
   ShowIfAny(_rewardHeroShards, _rewardsInventory->GetGainedHeroShards());
   if (_parentCards) CreateCardDisplays();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 
 #include "foundation/publisher/Marlinth.h"
@@ -22,21 +23,13 @@ class RemoteConfig {
   std::optional<Record> _record;
 };
 
-/// Beyond any stage or level that a player reaches; a grace period this long switches a feature off.
-constexpr int kFarthest = 1000;
-
 /// These two name the first stage and experience level of an offer, and the levels from one offer to the next. A
-/// frequency of 0 offers it once and -1 at every level.
+/// frequency of 0 offers it once and -1 at every level. Any whole number is taken: a grace period past every stage or
+/// level switches the offer off, and a negative one offers it from the start.
 struct RandomUpgradesClaimAllConfig {
   int stageGracePeriod = 2;
   int xpLevelGracePeriod = 4;
   int frequency = 4;
-
-  static void HoldToRanges(RemoteRanges<RandomUpgradesClaimAllConfig>& ranges) {
-    ranges.Hold(&RandomUpgradesClaimAllConfig::stageGracePeriod, 0, kFarthest)
-        .Hold(&RandomUpgradesClaimAllConfig::xpLevelGracePeriod, 0, kFarthest)
-        .Hold(&RandomUpgradesClaimAllConfig::frequency, -1, kFarthest);
-  }
 
   REFLECT_RECORD(RandomUpgradesClaimAllConfig, stageGracePeriod, xpLevelGracePeriod, frequency)
 };
@@ -45,12 +38,6 @@ struct RandomUpgradesPowerfulUpgradesConfig {
   int stageGracePeriod = 3;
   int xpLevelGracePeriod = 5;
   int frequency = 4;
-
-  static void HoldToRanges(RemoteRanges<RandomUpgradesPowerfulUpgradesConfig>& ranges) {
-    ranges.Hold(&RandomUpgradesPowerfulUpgradesConfig::stageGracePeriod, 0, kFarthest)
-        .Hold(&RandomUpgradesPowerfulUpgradesConfig::xpLevelGracePeriod, 0, kFarthest)
-        .Hold(&RandomUpgradesPowerfulUpgradesConfig::frequency, -1, kFarthest);
-  }
 
   REFLECT_RECORD(RandomUpgradesPowerfulUpgradesConfig, stageGracePeriod, xpLevelGracePeriod, frequency)
 };
@@ -67,10 +54,10 @@ struct EndScreenRewardMultiplierConfig {
   int stageGracePeriod = 1;
   float multiplier = 1.5f;
 
-  /// The video never pays less than the plain way out, nor past all measure.
+  /// A factor that is not a number, infinite or negative would corrupt the balances; any other is taken, and a
+  /// product past the integer range saturates.
   static void HoldToRanges(RemoteRanges<EndScreenRewardMultiplierConfig>& ranges) {
-    ranges.Hold(&EndScreenRewardMultiplierConfig::stageGracePeriod, 0, kFarthest)
-        .Hold(&EndScreenRewardMultiplierConfig::multiplier, 1.f, 10.f);
+    ranges.Hold(&EndScreenRewardMultiplierConfig::multiplier, 0.f, std::numeric_limits<float>::max());
   }
 
   REFLECT_RECORD(EndScreenRewardMultiplierConfig, stageGracePeriod, multiplier)
@@ -86,10 +73,6 @@ struct FSInEndScreenConfig {
 
 struct FSInStageConfig {
   int GracePeriod = 4;
-
-  static void HoldToRanges(RemoteRanges<FSInStageConfig>& ranges) {
-    ranges.Hold(&FSInStageConfig::GracePeriod, 0, kFarthest);
-  }
 
   REFLECT_RECORD(FSInStageConfig, GracePeriod)
 };

@@ -42,6 +42,8 @@ TEST_F(Prefs, DamagedTextIsReportedAndALiveCollectionSetsItAside) {
       R"({"data":[{"Key":"a","Value":1},{"Key":"a","Value":2}]})",
       R"({"data":[{"Key":"a","Value":"one"}]})",
       R"({"data":[{"Key":"a","Value":1e30}]})",
+      R"({"data":[{"Key":"a"}]})",
+      R"({"dat":[{"Key":"a","Value":1}]})",
       "[1]",
   };
   int number = 0;
@@ -57,6 +59,16 @@ TEST_F(Prefs, DamagedTextIsReportedAndALiveCollectionSetsItAside) {
     EXPECT_EQ(log.Count(), 1);
     EXPECT_EQ(BetterPrefs::GetString(kScoresKey + "::Damaged" + (++number > 1 ? std::to_string(number) : "")), text);
   }
+}
+
+// A save from a build that writes one more member still reads whole.
+TEST_F(Prefs, AMemberThatARecordDoesNotKnowIsPassedOver) {
+  BetterPrefs::SetString(kScoresKey, R"({"data":[{"Key":"a","Value":3,"Since":"May"},{"Key":"b","Value":4}],"v":2})");
+  const BetterPrefsDictionary_Int scores("Scores");
+  EXPECT_EQ(scores.Count(), 2);
+  EXPECT_EQ(scores.GetOr("a"), 3);
+  EXPECT_EQ(scores.GetOr("b"), 4);
+  EXPECT_FALSE(BetterPrefs::HasKey(kScoresKey + "::Damaged"));
 }
 
 TEST_F(Prefs, ADamagedRecordIsTakenFromTheLastGoodCopyWhichIsNotWrittenOver) {

@@ -85,7 +85,7 @@ TEST(Hub, AfterARunComeTheSummaryEachLevelTheWeaponAndTheFeature) {
   EXPECT_TRUE(game.IsShown("SettingsPopup"));
 }
 
-// A lost run shows the milestones of earlier runs faint, so that it never reads as a win.
+// Stars of earlier runs read as won, and apart from this run's, so that a loss never reads as a win.
 TEST(Hub, TheSummaryOfALossTellsThisRunsMilestonesFromEarlierOnes) {
   HubGame game(
       [] {
@@ -98,14 +98,16 @@ TEST(Hub, TheSummaryOfALossTellsThisRunsMilestonesFromEarlierOnes) {
   EXPECT_EQ(game.TextOf("StageSummaryPopup/Content/Name"), "Good try!");
   std::string stars;
   for (const char* star : {"Star1/Lit", "Star2/Lit", "Star3/Lit"}) {
-    stars += game.IsShown(star) && game.Find<Image>(star).Color().a > 0.9f ? "now " : "before ";
+    const Image& image = game.Find<Image>(star);
+    EXPECT_TRUE(game.IsShown(star) && image.Color().a == 1) << star;
+    stars += image.Sprite()->Name() == "art/icons/star" ? "now " : image.Sprite()->Name() + " ";
   }
-  EXPECT_EQ(stars, "before before now ");
+  EXPECT_EQ(stars, "art/icons/star_earlier art/icons/star_earlier now ");
   game.Picture("summary_after_a_loss");
 }
 
-// Half a gem rounds down to none, which is left out rather than shown as 0.
-TEST(Hub, TheSummaryShowsNoRewardOfNothing) {
+// Half a gem rounds down to none, which still has its row: the rows are the rewards as the summary counts them.
+TEST(Hub, TheSummaryShowsARowForEachRewardEvenOneOfNothing) {
   HubGame game(
       [] {
         ReachStage(3);
@@ -121,7 +123,7 @@ TEST(Hub, TheSummaryShowsNoRewardOfNothing) {
       if (const Text* amount = part->Get<Text>()) amounts.push_back(amount->Value());
     }
   }
-  EXPECT_EQ(amounts, std::vector<std::string>{"15"});
+  EXPECT_EQ(amounts, (std::vector<std::string>{"15", "0"}));
 }
 
 TEST(Hub, ALevelThatWasNotShownBeforeQuittingStillPaysOnce) {

@@ -160,6 +160,21 @@ TEST(EndScreen, AnInterstitialMayFollowTheScreenOnceTheGracePeriodIsOver) {
   }
 }
 
+// A grace period past every stage switches interstitials off; a factor past all measure pays what an integer holds.
+TEST(EndScreen, RemoteValuesFarOutAreTakenAsTheyStand) {
+  Ending run(3);
+  run.device.storage.files[StandInPublisher::kRemoteConfigFile] =
+      R"({"FSInStageConfig": {"GracePeriod": 9999}, "EndScreenRewardMultiplierConfig": {"multiplier": 1e30}})";
+  run.Win();
+  run.TapOnceShown("WinScreen/Multiply");
+  run.WatchVideo();
+  run.Until("the menu", [] { return !Scenes::Find(kGameScene); });
+  EXPECT_TRUE(run.Analytics("interstitial").empty());
+  constexpr int kMost = std::numeric_limits<int>::max();
+  EXPECT_EQ(Balances(), Amounts({kMost, kMost, kMost}));
+  EXPECT_EQ(GameData::GetAchievementsQuestValues().GetOr("CoinsEarned"), kMost);
+}
+
 TEST(EndScreen, CardsNotYetRevealedAreCreditedOnLeaving) {
   Ending run(0);
   run.Win();
@@ -211,8 +226,8 @@ TEST(EndScreen, VictoryKeepsClearOfBothEdges) {
   }
 }
 
-// A tile stands for something earned: a run that earned no coins shows none.
-TEST(EndScreen, ALossThatEarnedNothingShowsNoEmptyTile) {
+// The coins are always shown, 0 included; the gems and shards only when there are some.
+TEST(EndScreen, ALossThatEarnedNothingStillShowsItsCoins) {
   support::Run run({.stage = 1, .sections = R"({"_duration": 100000})"});
   run.Start();
   run.RunGameTime(2.5f);
@@ -222,7 +237,8 @@ TEST(EndScreen, ALossThatEarnedNothingShowsNoEmptyTile) {
   run.Until("the lose screen", [&] { return run.IsShown("LoseScreen"); });
   run.Run(3);
   ASSERT_EQ(run.Service<IRewardsInventory>().GetGainedMoney(), 0);
-  EXPECT_FALSE(run.IsShown("LoseScreen/Coins"));
+  EXPECT_TRUE(run.IsShown("LoseScreen/Coins"));
+  EXPECT_FALSE(run.IsShown("LoseScreen/Gems"));
 }
 
 TEST(EndScreen, TheMultiplierIsCutToOneDecimal) {

@@ -17,7 +17,8 @@ std::function<double(const std::string&)> Field(T Record::*field) {
   };
 }
 
-TEST(RemoteConfigs, AFieldOutsideItsRangeTakesTheDefaultAndIsNamed) {
+// Only what would corrupt is refused; a grace period or frequency is read as a whole number, however far.
+TEST(RemoteConfigs, OnlyAValueThatWouldCorruptTakesTheDefaultAndIsNamed) {
   const auto multiplier = Field(&EndScreenRewardMultiplierConfig::multiplier);
   const auto endGrace = Field(&EndScreenRewardMultiplierConfig::stageGracePeriod);
   const auto claimFrequency = Field(&RandomUpgradesClaimAllConfig::frequency);
@@ -32,25 +33,22 @@ TEST(RemoteConfigs, AFieldOutsideItsRangeTakesTheDefaultAndIsNamed) {
     const char* named = nullptr;
   } cases[] = {
       {multiplier, R"({"EndScreenRewardMultiplierConfig": {"multiplier": 3}})", 3},
-      {multiplier, R"({"EndScreenRewardMultiplierConfig": {"multiplier": 1}})", 1},
+      {multiplier, R"({"EndScreenRewardMultiplierConfig": {"multiplier": 0}})", 0},
+      {multiplier, R"({"EndScreenRewardMultiplierConfig": {"multiplier": 0.5}})", 0.5},
+      {multiplier, R"({"EndScreenRewardMultiplierConfig": {"multiplier": 1e30}})", 1e30f},
       {multiplier, R"({"EndScreenRewardMultiplierConfig": {"multiplier": -5}})", 1.5,
        "EndScreenRewardMultiplierConfig.multiplier"},
-      {multiplier, R"({"EndScreenRewardMultiplierConfig": {"multiplier": 0}})", 1.5,
+      {multiplier, R"({"EndScreenRewardMultiplierConfig": {"multiplier": 1e39}})", 1.5,
        "EndScreenRewardMultiplierConfig.multiplier"},
-      {multiplier, R"({"EndScreenRewardMultiplierConfig": {"multiplier": 1e30}})", 1.5,
-       "EndScreenRewardMultiplierConfig.multiplier"},
-      {endGrace, R"({"EndScreenRewardMultiplierConfig": {"stageGracePeriod": -1, "multiplier": 2}})", 1,
-       "EndScreenRewardMultiplierConfig.stageGracePeriod"},
+      {endGrace, R"({"EndScreenRewardMultiplierConfig": {"stageGracePeriod": -1, "multiplier": 2}})", -1},
+      {endGrace, R"({"EndScreenRewardMultiplierConfig": {"stageGracePeriod": 9999}})", 9999},
       {claimFrequency, R"({"RandomUpgradesClaimAllConfig": {"frequency": -1}})", -1},
-      {claimFrequency, R"({"RandomUpgradesClaimAllConfig": {"frequency": -2}})", 4,
-       "RandomUpgradesClaimAllConfig.frequency"},
-      {claimLevel, R"({"RandomUpgradesClaimAllConfig": {"xpLevelGracePeriod": 2147483647}})", 4,
-       "RandomUpgradesClaimAllConfig.xpLevelGracePeriod"},
-      {powerfulStage, R"({"RandomUpgradesPowerfulUpgradesConfig": {"stageGracePeriod": 0}})", 0},
-      {powerfulStage, R"({"RandomUpgradesPowerfulUpgradesConfig": {"stageGracePeriod": -3}})", 3,
-       "RandomUpgradesPowerfulUpgradesConfig.stageGracePeriod"},
-      {interstitialGrace, R"({"FSInStageConfig": {"GracePeriod": 10}})", 10},
-      {interstitialGrace, R"({"FSInStageConfig": {"GracePeriod": -2147483648}})", 4, "FSInStageConfig.GracePeriod"},
+      {claimFrequency, R"({"RandomUpgradesClaimAllConfig": {"frequency": -2}})", -2},
+      {claimFrequency, R"({"RandomUpgradesClaimAllConfig": {"frequency": 0}})", 0},
+      {claimLevel, R"({"RandomUpgradesClaimAllConfig": {"xpLevelGracePeriod": 2147483647}})", 2147483647},
+      {powerfulStage, R"({"RandomUpgradesPowerfulUpgradesConfig": {"stageGracePeriod": -3}})", -3},
+      {interstitialGrace, R"({"FSInStageConfig": {"GracePeriod": 9999}})", 9999},
+      {interstitialGrace, R"({"FSInStageConfig": {"GracePeriod": -2147483648}})", -2147483648.0},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.file);

@@ -201,6 +201,12 @@ TEST(UpgradeChoice, VideoOffersFallDueByStageAndLevel) {
   EXPECT_EQ(levels(RandomUpgradesPowerfulUpgradesConfig(), 3), Levels({5, 9}));
   EXPECT_EQ(levels(RandomUpgradesClaimAllConfig{.frequency = 0}, 2), Levels({4}));
   EXPECT_EQ(levels(RandomUpgradesClaimAllConfig{.frequency = -1}, 2), Levels({4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(levels(RandomUpgradesClaimAllConfig{.stageGracePeriod = 9999}, 9998), Levels());
+  EXPECT_EQ(levels(RandomUpgradesClaimAllConfig{.stageGracePeriod = -1, .xpLevelGracePeriod = -2, .frequency = -3}, 0),
+            Levels({1, 4, 7}));
+  EXPECT_EQ(
+      levels(RandomUpgradesClaimAllConfig{.xpLevelGracePeriod = std::numeric_limits<int>::min(), .frequency = 2}, 2),
+      Levels({0, 2, 4, 6, 8}));
 }
 
 TEST(UpgradeChoice, KeyWordsAreReplacedEverywhereAndInOrder) {
