@@ -146,6 +146,34 @@ TEST(Hud, TheTopBarsAndTheStreakSitOnABandThatHidesTheRoad) {
   }
 }
 
+// A power-up's bar hangs below the band, so a strip of the band comes with it, and stacks still come into view below
+// everything that the display puts over the road.
+TEST(Hud, APowerUpBarBringsTheBandDownWithIt) {
+  for (const int height : {1280, 1680}) {
+    SCOPED_TRACE(height);
+    RunDriver game(QuietRun());
+    game.device.SetScreen({720, height});
+    game.Start();
+    game.Raise(FrenzyStart);
+    game.Raise(StarRushStart);
+    game.Run(0.5);
+    float roadTop = game.Find<RectTransform>("Hud/Band").ScreenRect().y;
+    std::vector<Rect> strips;
+    for (const RectTransform* strip : game.Find("Hud/PowerUps").GetAllInChildren<RectTransform>()) {
+      if (strip->Owner().Name() != "Strip") continue;
+      const Rect rect = strip->ScreenRect();
+      if (rect.x <= 0 && rect.x + rect.width >= 720) strips.push_back(rect);
+    }
+    std::sort(strips.begin(), strips.end(), [](const Rect& a, const Rect& b) { return a.y > b.y; });
+    for (const Rect& strip : strips) {
+      if (strip.y + strip.height >= roadTop - 0.5f) roadTop = std::min(roadTop, strip.y);
+    }
+    for (const char* bar : {"FrenzyBar", "StarRushBar"}) {
+      EXPECT_GE(game.Find<RectTransform>(std::string("Hud/PowerUps/") + bar).ScreenRect().y, roadTop - 0.5f) << bar;
+    }
+  }
+}
+
 TEST(Hud, AStreakRewardIsPaidASecondLaterOrAsTheRunEnds) {
   RunDriver game(QuietRun());
   game.Start();
