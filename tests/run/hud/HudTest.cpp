@@ -174,6 +174,22 @@ TEST(Hud, APowerUpBarBringsTheBandDownWithIt) {
   }
 }
 
+// The coins fly from the prize up to the counter, so the words above the prize would be covered on their way.
+TEST(Hud, AStreakRewardsCoinsFlyClearOfItsTitle) {
+  RunDriver game(QuietRun());
+  game.Start();
+  Kill(game, 10);
+  game.RunGameTime(0.5);
+  const Vec2 from = game.Find<RectTransform>("Streak/Reward/Icon").ScreenCenter();
+  const Vec2 to = game.Find<RectTransform>("Hud/Top/Coins/Icon").ScreenCenter();
+  const Rect title = game.Find<RectTransform>("Streak/Reward/Title").ScreenRect();
+  for (float share = 0; share <= 1; share += 0.01f) {
+    const Vec2 at = from + (to - from) * share;
+    EXPECT_FALSE(at.x > title.x && at.x < title.x + title.width && at.y > title.y && at.y < title.y + title.height)
+        << "at " << share << " of the way";
+  }
+}
+
 TEST(Hud, AStreakRewardIsPaidASecondLaterOrAsTheRunEnds) {
   RunDriver game(QuietRun());
   game.Start();
