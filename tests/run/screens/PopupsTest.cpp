@@ -58,8 +58,8 @@ TEST(ScreenQueue, AScreenAskedForWhileTheHeroIsDownTakesItsTurn) {
   run.UntilShown("LoseScreen");
 }
 
-// After the boss the run goes on even if the hero falls, and so do the pause and the cards.
-TEST(ScreenQueue, AfterADeathInTheBonusPhaseThePauseAndTheCardsStillOpen) {
+// After the boss the run goes on even if the hero falls, and so do the pause, the cards and the speed offer.
+TEST(ScreenQueue, AfterADeathInTheBonusPhaseEveryScreenStillOpens) {
   Popups run;
   run.RunGameTime(2);
   run.Raise(BossKilled);
@@ -78,6 +78,10 @@ TEST(ScreenQueue, AfterADeathInTheBonusPhaseThePauseAndTheCardsStillOpen) {
   EXPECT_TRUE(run.IsShown("UpgradeScreen"));
   run.Tap("Card1");
   run.Until("play to go on", [] { return !GameClock::IsPaused(); });
+  run.Tap("Hud/Speed");
+  EXPECT_TRUE(run.IsShown("SpeedBoostScreen"));
+  run.Back();
+  EXPECT_FALSE(GameClock::IsPaused());
   run.UntilShown("WinScreen");
 }
 
