@@ -8,6 +8,7 @@
 #include "foundation/app/LevelLoader.h"
 #include "progress/gamedata/GameData.h"
 #include "run/core/GameEvents.h"
+#include "run/screens/PauseScreen.h"
 #include "support/Bot.h"
 
 namespace endurance {
@@ -36,6 +37,8 @@ void PlayOneRun(support::Game& game, int run) {
   if (run % 3 != 0) {
     bus.RaiseEvent(run % 3 == 1 ? GameEventType::GameWon : GameEventType::GameLost);
     game.Step(30, 0.1);
+    // A lost run opens no more popups, so it leaves as the pause screen's button would.
+    if (run % 3 == 2) game.Find<PauseScreen>().ReturnToMenu();
   }
   ReturnToHub(game);
 }

@@ -32,8 +32,6 @@ class IKillCounter {
   virtual void IncreaseEnemiesCounter() = 0;
   /// Kills as a share of the enemies counted; 0 before the first.
   virtual float GetKillPercent() const = 0;
-  /// The whole percent that the end screen shows and the milestones check, so that they never disagree.
-  int WholeKillPercent() const { return TruncateToInt(GetKillPercent() * 100); }
 };
 
 /// What the run has gained. Nothing reaches the save before the end screen grants it.

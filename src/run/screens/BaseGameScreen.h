@@ -12,8 +12,6 @@ class BaseGameScreen : public Component {
 
   bool IsVisible() const { return _isVisible; }
   virtual bool ToPauseGame() const = 0;
-  /// A hero who is down sees only the revive offer; every other screen waits for the revive.
-  virtual bool ShowsWhileHeroIsDown() const { return false; }
 
   void TryShow();
   virtual void Show();

@@ -47,7 +47,7 @@ void GameEndScreen::UpdateDisplay() {
   ShowIfAny(_rewardGems, _rewardsInventory->GetGainedSkillTree());
   ShowIfAny(_rewardHeroShards, _rewardsInventory->GetGainedHeroShards());
   if (_parentCards) CreateCardDisplays();
-  if (_displayKillCounter) _displayKillCounter->SetRewardValue(_killCounter->WholeKillPercent());
+  if (_displayKillCounter) _displayKillCounter->SetRewardValue(Percent(_killCounter->GetKillPercent()));
   if (_buttonMultiply) {
     _buttonMultiply->SetActive(GameData::Stage_Current() >= _endScreenRewardMultiplier->stageGracePeriod);
     _txtRewardMultiplier->SetText(FormatMultiply(_endScreenRewardMultiplier->multiplier));

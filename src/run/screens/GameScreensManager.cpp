@@ -9,14 +9,12 @@ namespace run {
 
 GameScreensManager::GameScreensManager(ITimeScaleController& timeScaleController, IGameEventManager& events)
     : _timeScaleController(timeScaleController) {
-  events.RegisterListener(GameEventType::StageEnded, this, &GameScreensManager::OnRunEnded);
-  events.RegisterListener(GameEventType::PlayerDied, this, &GameScreensManager::OnHeroDied);
-  events.RegisterListener(GameEventType::ReviveClaimed, this, &GameScreensManager::OnRevived);
+  events.RegisterListener(GameEventType::GameLost, this, &GameScreensManager::OnRunLost);
 }
 
 void GameScreensManager::RequestShowScreen(BaseGameScreen& screen) {
-  if (_hasRunEnded) return;
-  (_isHeroDown && !screen.ShowsWhileHeroIsDown() ? _heldWhileDown : _requests).emplace_back(&screen);
+  if (_isRunLost) return;
+  _requests.emplace_back(&screen);
   HandleRequests();
 }
 
@@ -38,7 +36,7 @@ void GameScreensManager::HandleRequests() {
 
 void GameScreensManager::OnScreenClosed(BaseGameScreen& screen) {
   screen.Closed.Unsubscribe(this);
-  if (screen.ToPauseGame() && !_hasRunEnded) {
+  if (screen.ToPauseGame()) {
     _timeScaleController.ReturnToGameSpeed();
     GameClock::Resume();
   }
@@ -46,28 +44,9 @@ void GameScreensManager::OnScreenClosed(BaseGameScreen& screen) {
   HandleRequests();
 }
 
-void GameScreensManager::OnHeroDied() {
-  _isHeroDown = true;
-  // A screen that asked before the death and has not had its turn waits too.
-  std::erase_if(_requests, [this](const Ref<BaseGameScreen>& screen) {
-    if (!screen || screen->ShowsWhileHeroIsDown()) return false;
-    _heldWhileDown.push_back(screen);
-    return true;
-  });
-}
-
-void GameScreensManager::OnRevived() {
-  _isHeroDown = false;
-  _requests.insert(_requests.end(), _heldWhileDown.begin(), _heldWhileDown.end());
-  _heldWhileDown.clear();
-  HandleRequests();
-}
-
-void GameScreensManager::OnRunEnded() {
-  _hasRunEnded = true;
+void GameScreensManager::OnRunLost() {
+  _isRunLost = true;
   _requests.clear();
-  _heldWhileDown.clear();
-  if (_activeScreen) _activeScreen->Hide();
 }
 
 }  // namespace run

@@ -9,8 +9,8 @@ namespace run {
 class IGameEventManager;
 class ITimeScaleController;
 
-/// The queue of popups. The end of the run shuts it for good: nothing opens over the end screen or restarts the clock.
-/// From the hero's death to a revive, other screens are held back; a run that is lost drops them.
+/// The queue of popups, shown one at a time in the order they were asked for. Once the run is lost it is shut: what
+/// still waits is dropped and nothing more opens, so that no choice is offered for a run that is over.
 class GameScreensManager final : public Object, public IScreenManager {
  public:
   GameScreensManager(ITimeScaleController& timeScaleController, IGameEventManager& events);
@@ -21,16 +21,12 @@ class GameScreensManager final : public Object, public IScreenManager {
  private:
   void HandleRequests();
   void OnScreenClosed(BaseGameScreen& screen);
-  void OnRunEnded();
-  void OnHeroDied();
-  void OnRevived();
+  void OnRunLost();
 
   ITimeScaleController& _timeScaleController;
   std::deque<Ref<BaseGameScreen>> _requests;
-  std::deque<Ref<BaseGameScreen>> _heldWhileDown;
-  bool _isHeroDown = false;
   Ref<BaseGameScreen> _activeScreen;
-  bool _hasRunEnded = false;
+  bool _isRunLost = false;
 };
 
 }  // namespace run

@@ -19,7 +19,6 @@ class ReviveScreen final : public BaseGameScreen, public IReviveScreen {
 
   void StartShow() override { TryShow(); }
   bool ToPauseGame() const override { return true; }
-  bool ShowsWhileHeroIsDown() const override { return true; }
   void Show() override;
 
   void OnReviveClicked();

@@ -16,8 +16,15 @@ TreadmillMovement& TreadmillOf(const GameObject& lane) {
   return *Ref<TreadmillMovement>(lane.Get<TreadmillMovement>());
 }
 
-/// What the chances leave over falls to the first.
-int GetRandomChild(const std::vector<LayoutChildSpawnSettings>& childSettings) {
+}  // namespace
+
+REGISTER(EnemiesLayoutSpawner)
+
+int EnemiesLayoutSpawner::GetRandomChild(const std::vector<LayoutChildSpawnSettings>& childSettings) {
+  if (childSettings.empty()) {
+    Log::Error("Child settings are empty");
+    return -1;
+  }
   const float draw = BetterRandom::Next();
   float sum = 0;
   for (const LayoutChildSpawnSettings& child : childSettings) {
@@ -26,10 +33,6 @@ int GetRandomChild(const std::vector<LayoutChildSpawnSettings>& childSettings) {
   }
   return childSettings.front().StackValue;
 }
-
-}  // namespace
-
-REGISTER(EnemiesLayoutSpawner)
 
 void EnemiesLayoutSpawner::OnStart() {
   const auto on = [this](GameEventType type, auto handler) { _eventManager->RegisterListener(type, this, handler); };

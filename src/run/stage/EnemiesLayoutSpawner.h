@@ -20,6 +20,8 @@ class EnemiesLayoutSpawner final : public GameClockListener {
   void ClearAllLayouts();
   /// Chooses the palette anew for the rest of the section.
   void ResetColorIndex();
+  /// A stack value by the chances; what they leave over falls to the first. An empty list is an error and gives -1.
+  static int GetRandomChild(const std::vector<LayoutChildSpawnSettings>& childSettings);
 
  private:
   struct ActiveLayout {

@@ -2,6 +2,7 @@
 #include "engine/core/ContentFiles.h"
 #include "engine/physics/Collider.h"
 #include "run/core/GameClock.h"
+#include "run/core/Player.h"
 #include "run/enemies/formations/EnemyEntrance.h"
 #include "run/enemies/formations/Organizers.h"
 #include "support/Sandbox.h"
@@ -185,28 +186,18 @@ TEST(Formation, EveryOneStaysOnTheRoadAndGivesEachMemberAPlace) {
   }
 }
 
-// Two patrols in one row, as a section may spawn them, turn before they meet.
-TEST(Formation, PatrolsSideBySideNeverRunIntoEachOther) {
-  const std::tuple<const char*, const char*, float> pairs[] = {
-      {"Patrol", "Patrol", 1.2f}, {"Sway", "Sway", 0.8f}, {"Sway", "Patrol", 1.1f}, {"Patrol", "Row", 1.5f}};
-  for (const auto& [left, right, apart] : pairs) {
-    SCOPED_TRACE(fmt::format("{} and {}", left, right));
-    Field game;
-    EnemiesLayout& one = game.Form(left, Field::Many(std::string_view(left) == "Row" ? 1 : 2), {-apart, 0, 1.5f}, 6);
-    EnemiesLayout& other = game.Form(right, Field::Many(std::string_view(right) == "Row" ? 1 : 2), {apart, 0, 1.5f}, 6);
-    float closest = 9;
-    for (int step = 0; step < 120; ++step) {
-      game.Step(1, 0.1);
-      for (const Collider* a : one.Owner().GetAllInChildren<Collider>()) {
-        for (const Collider* b : other.Owner().GetAllInChildren<Collider>()) {
-          closest = std::min(closest, Distance(a->Owner().Position(), b->Owner().Position()));
-        }
-      }
-    }
-    EXPECT_GT(closest, 0.55f);
-    one.StartDisable();
-    other.StartDisable();
+// Another formation's stack in its way does not turn it: only its limits do.
+TEST(Formation, APatrolTurnsAtItsLimitsOnly) {
+  Field game;
+  game.Service<IPlayerWeaponsManager>().IsWeaponsDisabled().SetValue(true);
+  const GameObject& members = *game.Form("Sweeper", Field::Many(9), {0, 0, 2}).Owner().Find("Members");
+  game.Lone(EnemyType::Basic, 4, {1.9f, 0, 2});
+  float furthest = 0;
+  for (int step = 0; step < 50; ++step) {
+    game.Step(1, 0.1);
+    furthest = std::max(furthest, members.Position().x);
   }
+  EXPECT_GT(furthest, 1.15f) << "its limit is 1.2";
 }
 
 }  // namespace

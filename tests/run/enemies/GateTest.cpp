@@ -35,8 +35,8 @@ TEST(Gate, GrowsWithEachFillUpToItsCapAndGivesItsValueOnce) {
     float added;
   };
   const Case cases[] = {
-      // A gate that gives nothing yet shows no sign, so that it never reads as a bonus.
-      {"Amount", {"0", "+1"}, WeaponStatType::AmountPerShot, 1},
+      // A value of 0 carries the plus sign too; only a negative one goes without.
+      {"Amount", {"+0", "+1"}, WeaponStatType::AmountPerShot, 1},
       {"Firerate", {"+5%", "+10%", "+15%", "+20%"}, WeaponStatType::ReloadDuration, -0.2f},
       {"Damage", {"+10%", "+20%", "+30%", "+40%"}, WeaponStatType::Damage, 0.4f},
   };

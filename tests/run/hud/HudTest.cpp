@@ -146,6 +146,50 @@ TEST(Hud, TheTopBarsAndTheStreakSitOnABandThatHidesTheRoad) {
   }
 }
 
+// A power-up's bar hangs below the band, so a strip of the band comes with it, and stacks still come into view below
+// everything that the display puts over the road.
+TEST(Hud, APowerUpBarBringsTheBandDownWithIt) {
+  for (const int height : {1280, 1680}) {
+    SCOPED_TRACE(height);
+    RunDriver game(QuietRun());
+    game.device.SetScreen({720, height});
+    game.Start();
+    game.Raise(FrenzyStart);
+    game.Raise(StarRushStart);
+    game.Run(0.5);
+    float roadTop = game.Find<RectTransform>("Hud/Band").ScreenRect().y;
+    std::vector<Rect> strips;
+    for (const RectTransform* strip : game.Find("Hud/PowerUps").GetAllInChildren<RectTransform>()) {
+      if (strip->Owner().Name() != "Strip") continue;
+      const Rect rect = strip->ScreenRect();
+      if (rect.x <= 0 && rect.x + rect.width >= 720) strips.push_back(rect);
+    }
+    std::sort(strips.begin(), strips.end(), [](const Rect& a, const Rect& b) { return a.y > b.y; });
+    for (const Rect& strip : strips) {
+      if (strip.y + strip.height >= roadTop - 0.5f) roadTop = std::min(roadTop, strip.y);
+    }
+    for (const char* bar : {"FrenzyBar", "StarRushBar"}) {
+      EXPECT_GE(game.Find<RectTransform>(std::string("Hud/PowerUps/") + bar).ScreenRect().y, roadTop - 0.5f) << bar;
+    }
+  }
+}
+
+// The coins fly from the prize up to the counter, so the words above the prize would be covered on their way.
+TEST(Hud, AStreakRewardsCoinsFlyClearOfItsTitle) {
+  RunDriver game(QuietRun());
+  game.Start();
+  Kill(game, 10);
+  game.RunGameTime(0.5);
+  const Vec2 from = game.Find<RectTransform>("Streak/Reward/Icon").ScreenCenter();
+  const Vec2 to = game.Find<RectTransform>("Hud/Top/Coins/Icon").ScreenCenter();
+  const Rect title = game.Find<RectTransform>("Streak/Reward/Title").ScreenRect();
+  for (float share = 0; share <= 1; share += 0.01f) {
+    const Vec2 at = from + (to - from) * share;
+    EXPECT_FALSE(at.x > title.x && at.x < title.x + title.width && at.y > title.y && at.y < title.y + title.height)
+        << "at " << share << " of the way";
+  }
+}
+
 TEST(Hud, AStreakRewardIsPaidASecondLaterOrAsTheRunEnds) {
   RunDriver game(QuietRun());
   game.Start();

@@ -45,44 +45,66 @@ TEST(ScreenQueue, ScreensTakeTurnsAndTheClockWaitsForTheLast) {
   EXPECT_FALSE(GameClock::IsPaused());
 }
 
-TEST(ScreenQueue, NothingOpensOverTheEndOfTheRunOrResumesIt) {
+// A hero who is down holds nothing back: a screen asked for then has its turn at once, and the revive offer its own.
+TEST(ScreenQueue, AScreenAskedForWhileTheHeroIsDownTakesItsTurn) {
   Popups run;
-  run.Service<IExperienceManager>().ForceLevelUp();
-  run.Back();
+  run.RunGameTime(2);
+  run.Service<IPlayerHealth>().TakeDamage(99);
   run.Service<IRandomUpgradesScreen>().OpenInstantly();
-  run.Raise(PostBossMinigameEnded);
-  run.Run(2);
-  run.Back();
-  EXPECT_TRUE(run.IsShown("WinScreen"));
-  EXPECT_FALSE(run.IsShown("UpgradeScreen"));
-  EXPECT_FALSE(run.IsShown("PauseScreen"));
-  EXPECT_TRUE(GameClock::IsPaused());
+  EXPECT_TRUE(run.IsShown("UpgradeScreen"));
+  run.Tap("Card1");
+  run.UntilShown("ReviveScreen");
+  run.Tap("ReviveScreen/Skip");
+  run.UntilShown("LoseScreen");
 }
 
-TEST(ScreenQueue, ALevelEarnedAsTheHeroDiesWaitsForTheReviveAndIsDroppedWithTheRun) {
-  for (const bool isRevived : {false, true}) {
-    SCOPED_TRACE(isRevived ? "revived" : "lost");
+// After the boss the run goes on even if the hero falls, and so do the pause, the cards and the speed offer.
+TEST(ScreenQueue, AfterADeathInTheBonusPhaseEveryScreenStillOpens) {
+  Popups run;
+  run.RunGameTime(2);
+  run.Raise(BossKilled);
+  run.UntilEvent(PostBossMinigameStarted);
+  run.Service<IPlayerHealth>().TakeDamage(99);
+  run.UntilShown("ReviveScreen");
+  run.Tap("ReviveScreen/Skip");
+  run.RunGameTime(1.5f);
+  ASSERT_EQ(run.CountOf(GameLost), 0);
+
+  run.Tap("Hud/Pause");
+  EXPECT_TRUE(run.IsShown("PauseScreen"));
+  EXPECT_TRUE(GameClock::IsPaused());
+  run.Service<IRandomUpgradesScreen>().OpenInstantly();
+  run.Tap("PauseScreen/Continue");
+  EXPECT_TRUE(run.IsShown("UpgradeScreen"));
+  run.Tap("Card1");
+  run.Until("play to go on", [] { return !GameClock::IsPaused(); });
+  run.Tap("Hud/Speed");
+  EXPECT_TRUE(run.IsShown("SpeedBoostScreen"));
+  run.Back();
+  EXPECT_FALSE(GameClock::IsPaused());
+  run.UntilShown("WinScreen");
+}
+
+// A lost run offers nothing more: what waited is dropped, and what is asked for later never opens.
+TEST(ScreenQueue, ALostRunDropsWhatWaitsAndOpensNothingMore) {
+  {
     Popups run;
-    run.RunGameTime(2);
-    run.Service<IExperienceManager>().ForceLevelUp();
-    run.Service<IPlayerHealth>().TakeDamage(99);
-    run.Until("the revive offer or a level-up",
-              [&] { return run.IsShown("ReviveScreen") || run.IsShown("UpgradeScreen"); });
-    EXPECT_FALSE(run.IsShown("UpgradeScreen"));
-    if (isRevived) {
-      run.Tap("ReviveScreen/Revive");
-      run.UntilEvent(ReviveClaimed);
-      run.UntilShown("UpgradeScreen");
-      continue;
-    }
-    run.Tap("ReviveScreen/Skip");
-    run.Until("the lose screen", [&] {
-      EXPECT_FALSE(run.IsShown("UpgradeScreen") || run.IsShown("PauseScreen"));
-      return run.IsShown("LoseScreen");
-    });
-    run.Run(3);
+    run.Find<PauseScreen>().TryShow();
+    run.Service<IRandomUpgradesScreen>().OpenInstantly();
+    run.Raise(GameLost);
+    run.Tap("PauseScreen/Continue");
     EXPECT_FALSE(run.IsShown("UpgradeScreen"));
   }
+  Popups lost;
+  lost.Die();
+  lost.Tap("ReviveScreen/Skip");
+  lost.UntilEvent(GameLost);
+  lost.Service<IExperienceManager>().ForceLevelUp();
+  lost.Find<PauseScreen>().TryShow();
+  lost.UntilShown("LoseScreen");
+  lost.Run(3);
+  EXPECT_FALSE(lost.IsShown("UpgradeScreen") || lost.IsShown("PauseScreen"));
+  EXPECT_TRUE(GameClock::IsPaused());
 }
 
 TEST(PauseScreen, TheButtonAndTheBackKeyPauseAndContinue) {

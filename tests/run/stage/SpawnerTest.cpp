@@ -2,7 +2,10 @@
 
 #include "run/core/Damage.h"
 #include "run/core/RunState.h"
+#include "run/stage/EnemiesLayoutSpawner.h"
 #include "run/stage/StageFixtures.h"
+#include "support/ExpectedLog.h"
+#include "support/Sandbox.h"
 
 namespace {
 
@@ -104,6 +107,19 @@ TEST(Spawner, HealthFollowsTheHerosDamageUnlessTheEntrySetsIt) {
   EXPECT_EQ(Spawned(2).members.at(1).Health, 6);
   EXPECT_EQ(Spawned(3).itemHealth, 4);
   EXPECT_TRUE(Spawned(3).members.empty());
+}
+
+TEST(Spawner, AStackValueFallsToTheFirstWhenTheChancesFallShortAndIsMissingFromAnEmptyList) {
+  support::Sandbox sandbox;
+  const std::vector<LayoutChildSpawnSettings> short_{{9, 0.2f}, {6, 0.3f}};
+  std::map<int, int> drawn;
+  for (int i = 0; i < 400; ++i) ++drawn[EnemiesLayoutSpawner::GetRandomChild(short_)];
+  EXPECT_EQ(Count(drawn), 2);
+  EXPECT_GT(drawn[9], drawn[6]);
+
+  const support::ExpectedLog error("Child settings are empty");
+  EXPECT_EQ(EnemiesLayoutSpawner::GetRandomChild({}), -1);
+  EXPECT_EQ(error.Count(), 1);
 }
 
 TEST(Spawner, ASectionChoosesItsPaletteAndAFormationItsColours) {

@@ -53,9 +53,9 @@ TEST(Trackers, EachMilestoneIsJudgedByItsOwnGoal) {
     bool isReached;
   } cases[] = {
       {"None", R"("ValueX": 0)", false},
-      // 3 of 8 is 37.5%, which the end screen shows as 37%.
-      {"KillXPercent", R"("ValueX": 37)", true},
-      {"KillXPercent", R"("ValueX": 38)", false},
+      // 3 of 8 is 37.5%, which rounds to the even 38.
+      {"KillXPercent", R"("ValueX": 38)", true},
+      {"KillXPercent", R"("ValueX": 39)", false},
       {"CompleteWithoutHit", R"("ValueX": 0)", true},
       {"CompleteWithWeapon", R"("WeaponKey": "Basic")", true},
       {"CompleteWithWeapon", R"("WeaponKey": "Rocket")", false},
@@ -95,6 +95,29 @@ TEST(Trackers, EachMilestoneIsJudgedByItsOwnGoal) {
     reported += event.Find("properties")->Find("achievement")->Text() + " ";
   }
   EXPECT_EQ(reported, "4 2 10 12 14 15 8 18 5 ");
+}
+
+// The milestone rounds the percent, halves to even; the end screen shows it cut to the whole percent below.
+TEST(Trackers, TheKillMilestoneRoundsThePercentWhereTheEndScreenCutsIt) {
+  const struct {
+    int kills;
+    int reachedGoal;
+    const char* shown;
+  } cases[] = {{1, 12, "12%"}, {3, 38, "37%"}, {5, 62, "62%"}, {7, 88, "87%"}};
+  for (const auto& one : cases) {
+    SCOPED_TRACE(one.kills);
+    support::Run run(WithMilestones(fmt::format(R"({{"AchievementType": "KillXPercent", "ValueX": {}}},)"
+                                                R"({{"AchievementType": "KillXPercent", "ValueX": {}}})",
+                                                one.reachedGoal, one.reachedGoal + 1)));
+    run.Start();
+    CountKills(run, one.kills, 8);
+    run.Raise(PostBossMinigameEnded);
+    run.Until("the win screen", [&] { return run.IsShown("WinScreen"); });
+    run.Run(3);
+    EXPECT_TRUE(GameData::IsStageAchievementDone(0, 0));
+    EXPECT_FALSE(GameData::IsStageAchievementDone(0, 1));
+    EXPECT_EQ(run.TextOf("WinScreen/Kills/Amount"), one.shown);
+  }
 }
 
 TEST(Trackers, ALostRunReachesMilestonesButNoneIsReportedTwice) {

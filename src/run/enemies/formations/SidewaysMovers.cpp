@@ -1,6 +1,5 @@
 #include "run/enemies/formations/SidewaysMovers.h"
 
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "foundation/helpers/BetterRandom.h"
 #include "run/core/Layers.h"
@@ -12,30 +11,9 @@ REGISTER(MoveXWithinMinMax)
 REGISTER(MoveXWithinRange)
 
 void SidewaysMover::OnGameTimeUpdated(float) {
-  const Vec3 step = kRight * (_speed * _direction);
-  if (IsStepBlocked(step)) {
-    FlipX();
-    return;
-  }
-  const Vec3 next = Owner().Position() + step;
+  const Vec3 next = Owner().Position() + kRight * (_speed * _direction);
   if (IsPositionReachedEnd(next)) FlipX();
   Owner().SetPosition(next);
-}
-
-bool SidewaysMover::IsStepBlocked(Vec3 step) const {
-  Collider* found[8];
-  for (const GameObject* member : Owner().Children()) {
-    if (!member->IsActive() || !member->Get<Collider>()) continue;
-    const Vec3 at = member->Position();
-    const int count = Physics::OverlapSphere(at + step, _clearance, layers::Mask(layers::kDamageable), found);
-    // Only a stack ahead blocks it, so that two that already touch can part.
-    if (std::any_of(found, found + count, [&](const Collider* other) {
-          return !other->Owner().IsWithin(Owner()) && (other->Owner().Position().x - at.x) * _direction > 0;
-        })) {
-      return true;
-    }
-  }
-  return false;
 }
 
 void MoveXWithinMapBounds::OnEnable() {

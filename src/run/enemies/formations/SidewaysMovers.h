@@ -4,26 +4,23 @@
 
 namespace run {
 
-/// Patrols along the world's x axis. It turns after the step that takes it past its limit, and before a step that
-/// would bring one of its members into another formation's stack.
+/// Patrols along the world's x axis. It turns after the step that takes it past its limit, and nowhere else: the
+/// stages keep other formations out of its way.
 class SidewaysMover : public Mover {
  public:
   void FlipX() { _direction = -_direction; }
   virtual bool IsPositionReachedEnd(Vec3 position) const = 0;
-  bool IsStepBlocked(Vec3 step) const;
 
  protected:
   void OnGameTimeUpdated(float currentTime) override;
 
   /// A distance a tick.
   float _speed = 1;
-  /// How near a member's centre may come to the body of a stack that is not its own.
-  float _clearance = 0.3f;
 
   /// 1 is to the right, -1 to the left.
   float _direction = 1;
 
-  REFLECT(SidewaysMover, Mover, _speed, _clearance, FlipX)
+  REFLECT(SidewaysMover, Mover, _speed, FlipX)
 };
 
 /// From one side of the road to the other, starting either way.

@@ -51,9 +51,8 @@ void DamageableInteractableGate::UpdateDisplay() {
 }
 
 void DamageableInteractableGate::UpdateValueDisplay() {
-  // Nothing yet is shown as 0, never as a bonus of "+0".
-  const char* unit = IsPercentage() ? "%" : "";
-  _txtValue->SetText(_currentValue == 0 ? fmt::format("0{}", unit) : fmt::format("{:+g}{}", _currentValue, unit));
+  // A sign in front of any value but a negative one: "+0" too.
+  _txtValue->SetText(fmt::format("{:+g}{}", _currentValue, IsPercentage() ? "%" : ""));
 }
 
 void DamageableInteractableGate::UpdateGateVisuals() {

@@ -51,7 +51,8 @@ bool GameplayStageAchievementTracker::IsReached(const AchievementData& achieveme
     case StageAchievementType::None:
       return false;
     case StageAchievementType::KillXPercent:
-      return _killCounter.WholeKillPercent() >= milestone.ValueX;
+      // Rounded, where the end screen cuts the same share down: 37.5% reaches a goal of 38 and shows as 37%.
+      return RoundToInt(_killCounter.GetKillPercent() * 100) >= milestone.ValueX;
     case StageAchievementType::CompleteWithoutHit:
       return !_isPlayerGotHit;
     case StageAchievementType::CompleteWithWeapon:
