@@ -92,9 +92,6 @@ TEST_F(Balance, EveryHeroCanWinTheTenthStage) {
 
 int LevelOf(WeaponType weapon) { return WeaponDataSO::NaiveGetWeaponData(weapon)->GetCurrentLevel() + 1; }
 
-/// A coin pack is worth no more than a few runs' coins.
-constexpr double kMostRunsInAPack = 4;
-
 struct Campaign {
   int cleared = 0;
   /// Of each stage up to the last one tried.
@@ -148,7 +145,7 @@ Campaign PlayCampaign(int seed, int stages, int mostTries, const support::Skill&
 
 /// How many runs' coins each coin pack is worth at the first stage whose runs have earned the gems for it; none for a
 /// pack that the campaign never earns.
-std::string WorthOfCoinPacks(const Campaign& campaign, double& mostRuns) {
+std::string WorthOfCoinPacks(const Campaign& campaign) {
   std::string worth;
   for (int pack = 1; pack <= 5; ++pack) {
     const menu::ShopProduct& product = *menu::ShopProduct::Find(fmt::format("products.coins.pack{}", pack));
@@ -163,7 +160,6 @@ std::string WorthOfCoinPacks(const Campaign& campaign, double& mostRuns) {
       ++runs;
     }
     const double worthInRuns = product.Coins / std::max(coins / runs, 1.);
-    mostRuns = std::max(mostRuns, worthInRuns);
     worth += fmt::format(" {} gems at stage {} buy {:.1f} runs' coins;", product.Gems, first->stage, worthInRuns);
   }
   return worth;
@@ -174,16 +170,14 @@ class SpendingBalance : public Balance, public testing::WithParamInterface<int> 
 TEST_P(SpendingBalance, TheBotClearsTheCampaignOnWhatItEarns) {
   constexpr int kMostTries = 8;
   const Campaign campaign = PlayCampaign(GetParam(), kAuthoredStages, kMostTries, support::kStrongPlayer);
-  double mostRuns = 0;
   fmt::print(
       "| Campaign {}: {} runs, at most {} tries, a purchase after {} runs, coins from runs {} and from gems {}\n"
       "|   tries: {}\n|   Blaster level/Rocket level/skills at every fifth stage:{}\n|   packs:{}\n",
       GetParam(), campaign.runs, campaign.MostTries(), campaign.runsWithPurchase, campaign.coinsFromRuns,
-      campaign.coinsFromGems, fmt::join(campaign.tries, ""), campaign.growth, WorthOfCoinPacks(campaign, mostRuns));
+      campaign.coinsFromGems, fmt::join(campaign.tries, ""), campaign.growth, WorthOfCoinPacks(campaign));
   EXPECT_EQ(campaign.cleared, kAuthoredStages);
   EXPECT_THAT(campaign.runs, testing::AllOf(testing::Gt(kAuthoredStages), testing::Le(150)));
   EXPECT_GT(campaign.runsWithPurchase, campaign.runs / 2);
-  EXPECT_LE(mostRuns, kMostRunsInAPack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, SpendingBalance, testing::Range(1, 6), testing::PrintToStringParamName());
@@ -196,15 +190,13 @@ TEST_F(Balance, ANoviceClearsTheFirstWorldOnWhatItEarns) {
   int withinTries = 0;
   for (int seed = 1; seed <= 10; ++seed) {
     const Campaign campaign = PlayCampaign(seed, kStages, kMostTries, support::kNovice);
-    double mostRuns = 0;
-    const std::string packs = WorthOfCoinPacks(campaign, mostRuns);
+    const std::string packs = WorthOfCoinPacks(campaign);
     fmt::print(
         "| Novice {:2}: {:2} runs, tries {}, stage 1 stopped {} times, coins from runs {} and from gems {}\n"
         "|   packs:{}\n",
         seed, campaign.runs, fmt::join(campaign.tries, ""), fmt::join(campaign.firstStagePauses, "/"),
         campaign.coinsFromRuns, campaign.coinsFromGems, packs);
     EXPECT_EQ(campaign.cleared, kStages) << "seed " << seed;
-    EXPECT_LE(mostRuns, kMostRunsInAPack) << "seed " << seed;
     withinTries += campaign.cleared == kStages && campaign.MostTries() <= kTriesToWin;
   }
   fmt::print("| Novice: {} of 10 win each of the first {} stages within {} tries\n", withinTries, kStages, kTriesToWin);

@@ -78,7 +78,7 @@ void MenuPlayer::BuyCoins() {
     return 0;
   };
   if (dearest() == 0) return;
-  _game.Tap("StatusBar/Gems");
+  _game.Tap("StatusBar/Coins");
   _game.Run(0.5);
   for (int pack = dearest(); pack > 0; pack = dearest()) {
     const int coins = Coins();

@@ -21,13 +21,15 @@ void Screen_Shop::Show(const ScreenSettings& settings) {
   if (IsOpen()) return;
   if (_barNoFocusColor.a <= 0) _barNoFocusColor = _barGemText->Color();
   _gems->SetActive(_allowGems);
-  _bar->SetActive(_allowGems);
+  _barGemText->Owner().SetActive(_allowGems);
+  ScreenSettings shown = settings;
   if (!_firstTime) {
     _scrollRect->SetNormalizedPosition(_snapTarget);
     _snapT = -1;
+    if (settings.Focus == FocusTarget::Gems && !_allowGems) shown.Focus = FocusTarget::None;
   }
   RefreshBar();
-  ShopScreen::Show(settings);
+  ShopScreen::Show(shown);
   if (std::exchange(_firstTime, false)) RefreshHubBadges();
 }
 
@@ -78,25 +80,29 @@ void Screen_Shop::Buy(const std::string& productId) {
 void Screen_Shop::HandleBuy(const std::string& productId) {
   const ShopProduct* product = ShopProduct::Find(productId);
   if (!product) return;
-  const Currency& gems = *GameData::Currency_Gems();
-  if (!gems.CanSpend(product->Gems)) {
-    if (!_allowGems) return;
-    _approvedAction->ShowMissingGems(product->Gems - gems.GetValue(),
-                                     Owned(this, [this] { Show({FocusTarget::Gems}); }));
-  } else if (product->IsCoinPack()) {
-    _paidAction->Show({
-        .Title = "Buy Coins",
-        .Content = "Are you sure you want to buy " + TextHelpers::NumberToText(product->Coins) + " Coins?",
-        .GemsText = TextHelpers::NumberToText(product->Gems),
-        .OnGems = Owned(this, [this, product] { Purchase(*product); }),
-    });
-  }
+  if (!GameData::Currency_Gems()->CanSpend(product->Gems)) return ShowMissingGems(product->Gems);
+  if (product->IsChest) return Purchase(*product);
+  _paidAction->Show({
+      .Title = "Buy Coins",
+      .Content = "Are you sure you want to buy " + TextHelpers::NumberToText(product->Coins) + " Coins?",
+      .GemsText = TextHelpers::NumberToText(product->Gems),
+      .OnGems = Owned(this, [this, product] { Purchase(*product); }),
+  });
 }
 
+// Opened from the shop's tab, the prompt's answer opens the shop as well; while it is open, it only glides.
+void Screen_Shop::ShowMissingGems(int price) {
+  if (!_allowGems) return;
+  _approvedAction->ShowMissingGems(price - GameData::Currency_Gems()->GetValue(),
+                                   Owned(this, [this] { Show({FocusTarget::Gems}); }));
+}
+
+// The gems, the quest counter and the contents all change in this one call, so the save that follows the frame holds
+// all of them or, before it, none.
 void Screen_Shop::Purchase(const ShopProduct& product) {
   if (!GameData::Currency_Gems()->TrySpend(product.Gems)) return;
   GameData::AddQuestValue("GemsSpent", product.Gems);
-  _popupReward->Show(RewardData{.Type = RewardType::Currency, .Id = kCoinsId, .Amount = product.Coins});
+  _popupReward->Show(product.Contents());
 }
 
 }  // namespace menu

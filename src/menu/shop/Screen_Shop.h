@@ -15,7 +15,8 @@ class Popup_PaidAction;
 class Popup_Reward;
 struct ShopProduct;
 
-/// Turns gems into coins. It is a strip with a page of coins and, where gems are sold, a page of those.
+/// Turns gems into coins and chests. It is a strip with a page of coins and, where the scene allows it, a page on
+/// gems, to which a price out of reach leads.
 class Screen_Shop : public ShopScreen {
  public:
   using ScreenSettings = ShopSettings;
@@ -38,12 +39,11 @@ class Screen_Shop : public ShopScreen {
   void Focus(FocusTarget target);
   void SnapTo(float position);
   void RefreshBar();
+  void ShowMissingGems(int price);
   void Purchase(const ShopProduct& product);
 
   bool _allowGems = false;
   Ref<GameObject> _gems;
-  /// Hidden while there is only one page to choose.
-  Ref<GameObject> _bar;
   Ref<RectTransform> _barFocus;
   Ref<RectTransform> _barCoins;
   Ref<RectTransform> _barGem;
@@ -64,7 +64,7 @@ class Screen_Shop : public ShopScreen {
   float _snapTarget = 0;
   bool _firstTime = true;
 
-  REFLECT(Screen_Shop, Screen, _allowGems, _gems, _bar, _barFocus, _barCoins, _barGem, _barCoinsText, _barGemText,
+  REFLECT(Screen_Shop, Screen, _allowGems, _gems, _barFocus, _barCoins, _barGem, _barCoinsText, _barGemText,
           _barFocusColor, _barNoFocusColor, _scrollRect, _snapTime, _popupReward, _paidAction, _approvedAction, Buy,
           Button_Focus, OnScrollStart, OnScrollStop)
 };

@@ -1,13 +1,21 @@
 #include "menu/shop/ShopProducts.h"
 
+#include "foundation/currencies/Currency.h"
+
 namespace menu {
 namespace {
 
-/// Gems come faster than coins, so a pack is worth a few runs' coins at the stage whose milestones first pay for it.
+// A chest holds a little fewer coins than the packs of about its price, and experience besides. Both rise with the
+// price, the coins a little faster than the gems.
 constexpr ShopProduct kProducts[] = {
-    {"products.coins.pack1", 12, 40},   {"products.coins.pack2", 48, 165},   {"products.coins.pack3", 120, 420},
-    {"products.coins.pack4", 240, 850}, {"products.coins.pack5", 490, 1800}, {"products.chests.pack1", 12},
-    {"products.chests.pack2", 64},      {"products.chests.pack3", 156},
+    {"products.coins.pack1", 12, 1500},
+    {"products.coins.pack2", 48, 4000},
+    {"products.coins.pack3", 120, 12000},
+    {"products.coins.pack4", 240, 25000},
+    {"products.coins.pack5", 490, 60000},
+    {"products.chests.pack1", 12, 1000, 30, true},
+    {"products.chests.pack2", 64, 6000, 150, true},
+    {"products.chests.pack3", 156, 16000, 400, true},
 };
 
 }  // namespace
@@ -17,6 +25,12 @@ const ShopProduct* ShopProduct::Find(std::string_view id) {
     if (product.Id == id) return &product;
   }
   return nullptr;
+}
+
+std::vector<RewardData> ShopProduct::Contents() const {
+  std::vector<RewardData> contents{{.Type = RewardType::Currency, .Id = kCoinsId, .Amount = Coins}};
+  if (Experience > 0) contents.push_back({.Type = RewardType::Exp, .Amount = Experience});
+  return contents;
 }
 
 }  // namespace menu

@@ -10,12 +10,13 @@ namespace menu {
 /// The shop's page in the tab bar.
 class Screen_ShopTab final : public ScreenBase {};
 
-/// Offers one coin pack, on any page. Its price is greyed out while a press would lead nowhere.
-class CoinPackCard final : public Component {
+/// Offers one product, coin pack or chest, on any page. Its price is greyed out while a press would lead nowhere.
+class ProductCard final : public Component {
   void OnEnable() override {
     const ShopProduct* product = ShopProduct::Find(_productId);
     if (!product) throw std::invalid_argument(fmt::format("The shop does not sell '{}'.", _productId));
     _amount->SetText(TextHelpers::NumberToText(product->Coins));
+    if (_experience) _experience->SetText(TextHelpers::NumberToText(product->Experience));
     _price->SetText(TextHelpers::NumberToText(product->Gems));
     _gems = product->Gems;
     OnFrame();
@@ -29,15 +30,18 @@ class CoinPackCard final : public Component {
   void Buy() { ScreensReferenceManager::GetScreenShop()->Buy(_productId); }
 
   std::string _productId;
+  /// The coins.
   Ref<Text> _amount;
+  /// Only on a chest.
+  Ref<Text> _experience;
   Ref<Text> _price;
   Ref<Button> _button;
   int _gems = 0;
 
-  REFLECT(CoinPackCard, Component, _productId, _amount, _price, _button, Buy)
+  REFLECT(ProductCard, Component, _productId, _amount, _experience, _price, _button, Buy)
 };
 
 REGISTER(Screen_ShopTab)
-REGISTER(CoinPackCard)
+REGISTER(ProductCard)
 
 }  // namespace menu

@@ -84,7 +84,7 @@ class FiveWeeks : public testing::Test {
     game.Open("ShopScreen/Pack1/Buy");
     game.Tap("PaidActionPopup/Gems");
     account.gems -= 12;
-    Collect({RewardType::Currency, kCoinsId, nullptr, 40});
+    Collect({RewardType::Currency, kCoinsId, nullptr, 1500});
     game.Tap("TabBar/Play");
   }
 

@@ -1,4 +1,5 @@
 #include "RewardsFixture.h"
+#include "engine/ui/ScrollView.h"
 #include "foundation/app/LevelLoader.h"
 #include "menu/core/ScreensReferenceManager.h"
 #include "menu/rewards/Screen_Roulette.h"
@@ -88,8 +89,9 @@ TEST(Roulette, APriceOutOfReachIsRefusedOrLeadsToTheGems) {
     ASSERT_EQ(game.IsShown("ApprovedActionPopup"), sellsGems);
     if (!sellsGems) continue;
     EXPECT_TRUE(game.TextOf("ApprovedActionPopup/Message").starts_with("You are missing 6<"));
-    game.Tap("ApprovedActionPopup/OK");
+    game.Open("ApprovedActionPopup/OK");
     EXPECT_TRUE(game.IsShown("CoinShop/GemsPage"));
+    EXPECT_NEAR(game.Find<engine::ScrollView>("CoinShop/Pages").NormalizedPosition(), 1, 0.001);
   }
 }
 
