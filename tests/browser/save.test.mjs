@@ -127,7 +127,7 @@ test('a browser killed 2 s after a victory or a purchase has paid each once when
 
     await addGems(phone, PURCHASE_GEMS);
     await until('the gems', async () => (await wealth(phone)).gems >= won.after.gems + PURCHASE_GEMS);
-    await phone.tap('StatusBar/Gems');
+    await phone.tap('StatusBar/Coins');
     const bought = take(await killTwoSecondsAfter(lab, folder, phone, async () => {
       await phone.tap('CoinShop/Pack3/Buy');
       await phone.tap('PaidActionPopup/Gems');
