@@ -6,10 +6,11 @@ const OLD_PREFIX = 'treadfire/';
 const APPEND_DELAY_MILLISECONDS = 2000;
 
 /**
- * The player's files in IndexedDB, each write in a transaction of its own, which is on the disk once it completes; see
- * engine/store/Storage.h for the contract. Their bytes are kept here too, read before the game starts, so that the
- * game never waits for them. They belong to the tab that opened them last: any other holds an older state, and can
- * write nothing.
+ * The player's files in IndexedDB; see engine/store/Storage.h for the contract. The changes that a frame makes are
+ * stored together, in order, in one transaction, which is on the disk once it completes. It is begun in a task of its
+ * own just after the frame, so that the frame is drawn without waiting for the database. Their bytes are kept here
+ * too, read before the game starts, so that the game never waits for them. They belong to the tab that opened them
+ * last: any other holds an older state, and can write nothing.
  */
 export class Files {
   #listener;
@@ -26,6 +27,9 @@ export class Files {
   #appended = new Set();
   #failures = new Map();
   #unsaved = new Set();
+  /** The changes not yet handed to the database, each with the name of its file and whether it is a save. */
+  #pending = [];
+  #drain = new MessageChannel();
 
   /** `listener` has `onUnsaved` and `onTakenOver`. Ready once every file has been read. */
   static async open(listener) {
@@ -37,6 +41,7 @@ export class Files {
 
   constructor(listener) {
     this.#listener = listener;
+    this.#drain.port1.onmessage = () => this.#storePending();
     try {
       localStorage.setItem(OWNER, this.#owner);
     } catch {
@@ -100,12 +105,14 @@ export class Files {
     return failure;
   }
 
+  /** Hands every change to the database now, as when the page may not live to run another task. */
   flush() {
     for (const name of this.#appended) {
       const bytes = this.#files.get(name);
       this.#store(name, (files) => files.put(bytes, name));
     }
     this.#appended.clear();
+    this.#storePending();
   }
 
   /** Resolves once the database is open, or with the reason why it is not. Tried again by the writes that follow. */
@@ -153,13 +160,22 @@ export class Files {
     return [this.#owner, null].includes(get(OWNER));
   }
 
-  /** Carries out `change` on the files in a transaction that is on the disk once it completes. */
+  /** Carries out `change` with the other changes of this frame, in a transaction that is on the disk once it ends. */
   #store(name, change, isSave = false) {
+    if (this.#pending.length === 0) this.#drain.port2.postMessage(null);
+    this.#pending.push({name, change, isSave});
+  }
+
+  #storePending() {
+    const changes = this.#pending.splice(0);
+    if (changes.length === 0) return;
     const fail = (reason) => {
-      this.#failures.set(name, reason);
-      if (!isSave) return;
-      if (this.#unsaved.size === 0) this.#listener.onUnsaved(reason);
-      this.#unsaved.add(name);
+      for (const {name, isSave} of changes) {
+        this.#failures.set(name, reason);
+        if (!isSave) continue;
+        if (this.#unsaved.size === 0) this.#listener.onUnsaved(reason);
+        this.#unsaved.add(name);
+      }
     };
     if (!this.#isOurs()) return fail('the game has moved to another tab');
     if (!this.#database) {
@@ -169,12 +185,13 @@ export class Files {
     let transaction;
     try {
       transaction = this.#database.transaction(FILES, 'readwrite', {durability: 'strict'});
-      change(transaction.objectStore(FILES));
+      const files = transaction.objectStore(FILES);
+      for (const {change} of changes) change(files);
       transaction.commit?.();
     } catch (error) {
       return fail(reasonOf(error));
     }
-    transaction.oncomplete = () => this.#unsaved.delete(name);
+    transaction.oncomplete = () => changes.forEach(({name}) => this.#unsaved.delete(name));
     transaction.onabort = () => fail(reasonOf(transaction.error));
   }
 }

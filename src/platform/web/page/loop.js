@@ -18,7 +18,7 @@ export class Loop {
   #isInFrame = false;
   #lastRefresh = -Infinity;
 
-  /** `listener` has `onQuit` and `onCrash`. */
+  /** `listener` has `onQuit`, `onCrash`, and `onHidden`, which follows the frame in which the game saves. */
   constructor(screen, speaker, listener) {
     this.#screen = screen;
     this.#speaker = speaker;
@@ -67,8 +67,9 @@ export class Loop {
     if (!this.game || isHidden === this.#isHidden) return;
     this.#isHidden = isHidden;
     this.#speaker.setPaused(isHidden);
-    if (isHidden) this.sendNow('hidden');
-    else this.send('shown');
+    if (!isHidden) return this.send('shown');
+    this.sendNow('hidden');
+    this.#listener.onHidden();
   }
 
   #refresh(seconds) {

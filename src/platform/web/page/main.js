@@ -42,6 +42,8 @@ async function play(program, assets, screen, cover) {
   const loop = new Loop(screen, speaker, {
     onQuit: () => cover.show('Thanks for playing!', 'Play again'),
     onCrash: () => cover.show('Something went wrong.', 'Start again'),
+    // The page may not live to run another task.
+    onHidden: () => files.flush(),
   });
   const keyboard = new Keyboard(loop);
   // Read whole before the game starts, which then never waits for them.
