@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "endurance/Seeds.h"
 #include "endurance/VeteranSave.h"
@@ -50,8 +51,10 @@ class DoomedProgram {
   }
 
   /// Waits until files of the save have been created, written to or renamed that many times, or until a file has been
-  /// renamed to `untilNamed`. False if that stops first.
-  bool AwaitChanges(int count, int quietSeconds, std::string_view untilNamed = {}) const {
+  /// renamed to `untilNamed`, which may have been seen by an earlier call. False if that stops first.
+  bool AwaitChanges(int count, int quietSeconds, std::string_view untilNamed = {}) {
+    // One read can take in a whole write, when this process is slow to wake.
+    if (!untilNamed.empty() && _placed.contains(untilNamed)) return true;
     for (pollfd watch{_changes.Number(), POLLIN}; count > 0 && poll(&watch, 1, quietSeconds * 1000) > 0;) {
       alignas(inotify_event) char buffer[4096];
       const long size = read(_changes.Number(), buffer, sizeof buffer);
@@ -59,7 +62,8 @@ class DoomedProgram {
         const auto& event = *reinterpret_cast<const inotify_event*>(buffer + at);
         const std::string_view name = event.len > 0 ? event.name : "";
         count -= name.starts_with("save.");
-        if ((event.mask & IN_MOVED_TO) && !untilNamed.empty() && name == untilNamed) count = 0;
+        if (event.mask & IN_MOVED_TO) _placed.emplace(name);
+        if (!untilNamed.empty() && _placed.contains(untilNamed)) count = 0;
         at += static_cast<long>(sizeof event + event.len);
       }
     }
@@ -68,6 +72,7 @@ class DoomedProgram {
 
  private:
   platform::Descriptor _changes{inotify_init1(IN_CLOEXEC)};
+  std::set<std::string, std::less<>> _placed;
   pid_t _process = 0;
 };
 
@@ -87,7 +92,7 @@ TEST(Endurance, TheProgramKilledWhileItSavesLeavesAWholeSave) {
       std::ofstream(folder / name) << WriteSaveText(planted);
     {
       Random random(seed);
-      const DoomedProgram program(folder);
+      DoomedProgram program(folder);
       // The limit only ends a hang. Each of the two files then takes up to three changes.
       ASSERT_TRUE(program.AwaitChanges(1, 180)) << "the program never saved";
       if (seed % 2 == 0) {
