@@ -125,7 +125,8 @@ void PlayBriefly(support::Game& game, bool isWon) {
   game.Step(30, 0.1);
   game.Lift();
   auto& bus = Scenes::Find(kGameScene)->Services().Resolve<IGameEventManager>();
-  bus.RaiseEvent(isWon ? GameEventType::GameWon : GameEventType::GameLost);
+  // A loss as the hero's death brings it, which leads through the offer to revive to the end screen.
+  bus.RaiseEvent(isWon ? GameEventType::GameWon : GameEventType::PlayerDied);
   game.Step(30, 0.1);
   ReturnToHub(game);
 }
