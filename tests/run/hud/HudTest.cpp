@@ -43,7 +43,7 @@ TEST(Hud, TheHintStaysUntilTheFirstTouchAndOnlyButtonsTakeTheFinger) {
 }
 
 // Each at rest, on a tall phone, a short one and a tablet.
-TEST(Hud, NoHintOrBannerCoversTheHeartsTheProgressOrThePauseButton) {
+TEST(Hud, NoHintOrBannerCoversAnythingThatTheBandShows) {
   RunDriver game;
   for (const Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2520}, Vec2{1536, 2048}}) {
     game.device.SetScreen(screen);
@@ -55,7 +55,10 @@ TEST(Hud, NoHintOrBannerCoversTheHeartsTheProgressOrThePauseButton) {
     for (GameObject* hint : hints) {
       hint->SetActive(true);
       game.Run(0.6);
-      for (const char* kept : {"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Progress/Bar"}) {
+      if (hint->Name() == "GatesBanner" && screen == Vec2{1080, 1920}) game.Picture("hud_banner");
+      // The power-ups' column, whose size holds both bars.
+      for (const char* kept : {"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level", "Hud/Top/Experience",
+                               "Hud/Top/Coins", "Hud/Progress/Bar", "Hud/PowerUps"}) {
         const Rect overlap =
             Intersection(RectTransform::Of(*hint).ScreenRect(), RectTransform::Of(game.Find(kept)).ScreenRect());
         EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0)
