@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/Allocations.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "support/AllocationCounter.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -14,9 +14,9 @@ void MeasureFrames(benchmark::State& state, support::Sandbox& sandbox, double fr
   sandbox.Step(2000, frameSeconds);
   std::int64_t allocations = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    const std::int64_t before = bench::AllocationCount();
+    const long before = support::AllocationCounter::Total();
     sandbox.Step(1, frameSeconds);
-    allocations += bench::AllocationCount() - before;
+    allocations += support::AllocationCounter::Total() - before;
   }
   state.counters["allocations"] = static_cast<double>(allocations);
 }

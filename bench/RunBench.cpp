@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/Allocations.h"
 #include "bench/Meters.h"
 #include "engine/graphics/Graphics.h"
+#include "support/AllocationCounter.h"
 #include "support/Bot.h"
 #include "support/Census.h"
 #include "support/HeavyRun.h"
@@ -36,12 +36,12 @@ std::vector<Frame> Record(support::RunDriver& run, std::optional<int> sections =
   Census last = Census::Take();
   run.frameRunner = [&](Runtime& runtime) {
     const int sectionsBefore = run.CountOf(run::GameEventType::SectionStarted);
-    const std::int64_t allocationsBefore = bench::AllocationCount();
+    const long allocationsBefore = support::AllocationCounter::Total();
     const double start = bench::ThreadSeconds();
     runtime.Frame();
     const DrawList& list = Graphics::BuildFrame();
     Frame frame{.microseconds = (bench::ThreadSeconds() - start) * 1e6,
-                .allocations = static_cast<double>(bench::AllocationCount() - allocationsBefore),
+                .allocations = static_cast<double>(support::AllocationCounter::Total() - allocationsBefore),
                 .drawCalls = static_cast<double>(list.Batches().size()),
                 .quads = static_cast<double>(list.Vertices().size()) / 4};
     const Census census = Census::Take();
