@@ -7,7 +7,11 @@ const START_MARGIN_SECONDS = 0.01;
 
 /** Plays the game's mix as a chain of short buffers, which unlike a worklet needs neither threads nor HTTPS. */
 export class Speaker {
-  sampleRate = 48000;
+  /**
+   * The rate that the game's sounds are made at, so that mixing them needs no resampling: the browser brings the mix
+   * to the device's own rate, on its sound thread rather than the page's.
+   */
+  sampleRate = 32000;
   #context;
   #isPaused = false;
   #nextFrame = 0;
