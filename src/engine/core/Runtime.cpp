@@ -108,13 +108,10 @@ void Runtime::Update() {
   scheduler.Run(Moment::Frame);
   hooks.Run(Hook::LateFrame);
   hooks.RunStarts();
-  Call(&System::OnLayout);
   scheduler.Run(Moment::EndOfFrame);
-  if (Slot<Scenes>().ApplyChanges()) {
-    // A scene is never drawn before it has started and been laid out.
-    hooks.RunStarts();
-    Call(&System::OnLayout);
-  }
+  // A scene is never drawn before it has started and been laid out.
+  if (Slot<Scenes>().ApplyChanges()) hooks.RunStarts();
+  Call(&System::OnLayout);
 }
 
 void Runtime::Call(void (System::*phase)()) {

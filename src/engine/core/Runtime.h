@@ -16,7 +16,7 @@ class System : public Object {
  public:
   /// After the input has been read, before any component steps.
   virtual void OnInput() {}
-  /// After the late hooks; once more in a frame that changed the scenes.
+  /// Once in a frame, after the late hooks and the work at its end, just before it is drawn.
   virtual void OnLayout() {}
   /// Only in frames that will be seen, with the GL context current.
   virtual void OnDraw() {}

@@ -82,7 +82,7 @@ struct NextFixedStep final : Wait {
   NextFixedStep() : Wait(Moment::FixedStep) {}
 };
 
-/// After this frame's layout.
+/// After this frame's late hooks. The frame's layout comes next, and takes in what was changed.
 struct EndOfFrame final : Wait {
   EndOfFrame() : Wait(Moment::EndOfFrame) {}
 };

@@ -87,11 +87,13 @@ void Canvases::OnLayout() {
   for (Canvas* canvas : _canvases) {
     if (!canvas->Outer()) RectTransform::Of(canvas->Owner()).RebuildLayout();
   }
+  _isLaidOut = true;
 }
 
 void Canvases::Draw(DrawList& list) {
-  // What was shown or changed at the very end of the frame has had no layout yet.
-  OnLayout();
+  // A frame is drawn just after its layout, but a drawing between frames follows changes that have had none.
+  if (!_isLaidOut) OnLayout();
+  _isLaidOut = false;
   for (Canvas* canvas : BackToFront()) DrawBranch(canvas->Owner(), list, kWhite, 1, {});
 }
 

@@ -22,10 +22,13 @@ class Canvases final : public System, public Overlay {
   void OnInput() override;
   void OnLayout() override;
   void Draw(DrawList& list) override;
+  void OnFrameEnd() override { _isLaidOut = false; }
 
  private:
   std::vector<Canvas*> _canvases;
   PointerRouter _router;
+  /// Nothing has run since the frame's layout.
+  bool _isLaidOut = false;
 };
 
 }  // namespace engine
