@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "foundation/currencies/Currency.h"
 #include "foundation/publisher/standin/StandInPublisher.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/weapons/WeaponDataSO.h"
@@ -70,6 +71,28 @@ TEST(EndScreen, AWinIsCreditedReportedAndThereAfterARestart) {
   EXPECT_EQ(GameData::Stage_Current(), 1);
   EXPECT_EQ(GameData::GetStageAttempts(0), 1);
   EXPECT_EQ(GameData::GetStageAttempts(1), 0);
+}
+
+// A tally says which currency it counts by the name that the game gives it, whole and readable on every shape.
+TEST(EndScreen, EachCurrencysTallyIsCaptionedByItsName) {
+  Ending run(0);
+  run.Win();
+  run.Run(3);
+  const std::pair<const char*, std::string_view> tallies[] = {{"WinScreen/Coins/Caption", kCoinsId},
+                                                              {"WinScreen/Gems/Caption", kGemsId},
+                                                              {"WinScreen/Shards/Caption", kHeroShardsId}};
+  for (const IVec2 screen : {IVec2{540, 1200}, {540, 960}, {720, 960}}) {
+    run.device.SetScreen(screen, screen.y > 1000 ? 48 : 0, screen.y > 1000 ? 24 : 0);
+    run.Step(3);
+    for (const auto& [caption, currency] : tallies) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", caption, screen.x, screen.y));
+      const Text& text = run.Find<Text>(caption);
+      const TextLayout& layout = text.LaidOutIn(RectTransform::Of(text.Owner()).LaidOutRect().Size());
+      EXPECT_EQ(text.Value(), CurrenciesData::GetCurrencyData(currency)->Name);
+      EXPECT_FALSE(layout.Overflows());
+      EXPECT_GE(layout.FontSize(), 32);
+    }
+  }
 }
 
 // The game closed halfway through the cards: those shown must not be paid again, nor the rest and the coins lost.
