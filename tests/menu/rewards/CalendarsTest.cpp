@@ -20,6 +20,13 @@ TEST(Countdowns, RunToTheNextMidnightMondayOrMonth) {
   for (const auto& c : cases) EXPECT_EQ(CountdownText(c.end(c.now) - c.now), c.text);
 }
 
+/// The mark for tomorrow hangs from the bottom of its entry, and must keep clear of the entries beside it.
+void ExpectWithinItsCell(const Game& game, const std::string& entry) {
+  const Rect cell = game.Find<RectTransform>(entry).ScreenRect();
+  const Rect mark = game.Find<RectTransform>(entry + "/Tomorrow").ScreenRect();
+  EXPECT_TRUE(mark.x >= cell.x && mark.x + mark.width <= cell.x + cell.width) << entry;
+}
+
 TEST(Calendars, OnlyTheFocusedEntryPaysAndOnlyOnceADay) {
   RewardsGame game;
   const RewardSchedule& schedule = TableOf<RewardSchedule>();
@@ -34,6 +41,8 @@ TEST(Calendars, OnlyTheFocusedEntryPaysAndOnlyOnceADay) {
   EXPECT_EQ(Wealth::Stored(), Wealth() + schedule.Daily[0]);
   EXPECT_TRUE(game.IsShown("DailyRewardPopup/Day1/Claimed"));
   EXPECT_TRUE(game.IsShown("DailyRewardPopup/Day2/Tomorrow"));
+  const std::string tomorrow = game.TextOf("DailyRewardPopup/Day2/Tomorrow");
+  ExpectWithinItsCell(game, "DailyRewardPopup/Day2");
   EXPECT_TRUE(game.TextOf("DailyRewardPopup/Waiting/Time").starts_with("11:59:"));
   EXPECT_FALSE(game.IsShown("DailyRewardPopup/Week/Badge"));
   EXPECT_TRUE(game.IsShown("DailyRewardPopup/Month/Badge"));
@@ -47,6 +56,8 @@ TEST(Calendars, OnlyTheFocusedEntryPaysAndOnlyOnceADay) {
   EXPECT_EQ(Wealth::Stored(), Wealth() + schedule.Daily[0] + schedule.Monthly[11]);
   EXPECT_FALSE(game.IsShown("Hub/Daily/Badge"));
   game.Picture("calendar_month_part_way");
+  EXPECT_EQ(game.TextOf("MonthlyRewardPopup/Day13/Tomorrow"), tomorrow) << "both calendars name the mark alike";
+  ExpectWithinItsCell(game, "MonthlyRewardPopup/Day13");
 
   game.Skip(13);
   EXPECT_TRUE(game.IsShown("MonthlyRewardPopup/Claim"));
