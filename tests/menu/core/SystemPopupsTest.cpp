@@ -144,6 +144,27 @@ TEST_F(SystemPopups, TheHubsSettingsKeepTheSoundOffAcrossARestartAndLeadToPrivac
   game.Until("the consent panel", [&] { return game.IsShown("ConsentPanel"); });
 }
 
+// Privacy opens from the settings and goes back to them, so it lies exactly over them, with one ribbon and one close
+// button in sight, on every shape.
+TEST_F(SystemPopups, PrivacyLiesExactlyOverTheSettingsThatOpenIt) {
+  const auto rect = [&](std::string_view window) {
+    const Rect r = game.Find<RectTransform>(window).ScreenRect();
+    return fmt::format("{:.1f}, {:.1f}, {:.1f} by {:.1f}", r.x, r.y, r.width, r.height);
+  };
+  game.Tap("Hub/Settings");
+  game.Run(0.5);
+  game.Tap("SettingsPopup/Privacy");
+  game.Until("the consent panel", [&] { return game.IsShown("ConsentPanel"); });
+  for (const IVec2 screen : {IVec2{540, 1200}, {540, 960}, {720, 960}}) {
+    game.device.SetScreen(screen, screen.y > 1000 ? 48 : 0, screen.y > 1000 ? 24 : 0);
+    game.Run(0.5);
+    EXPECT_EQ(rect("ConsentPanel/Window"), rect("SettingsPopup/Window")) << screen.x << "x" << screen.y;
+  }
+  game.Back();
+  EXPECT_FALSE(game.IsShown("ConsentPanel"));
+  EXPECT_TRUE(game.IsShown("SettingsPopup"));
+}
+
 TEST_F(SystemPopups, ErasingAsksFirstThenQuitsToAFreshSave) {
   GameData::SetStage_Current(5);
   Screens::GetPopupSettings()->Show();
