@@ -7,6 +7,7 @@
 #include "menu/hub/Popup_LevelUp.h"
 #include "menu/hub/Popup_Reward.h"
 #include "menu/hub/Popup_StageSummary.h"
+#include "progress/stages/Stages.h"
 
 namespace {
 
@@ -105,6 +106,42 @@ TEST(HubRewards, TheSummaryScalesWithTheStageAndAFirstClearAndPaysOnce) {
     EXPECT_EQ(Coins() - coinsBefore, coins);
     EXPECT_EQ(Gems() - gemsBefore, gems);
     EXPECT_FALSE(GameData::Stage_Pending().IsWaiting);
+  }
+}
+
+/// Experience that has been granted in all, counting what the levels reached have used up.
+int ExperienceEver() {
+  int total = GameData::Player_Exp();
+  for (int level = 2; level <= GameData::Player_Level(); ++level) total += GameData::GetExpForLevel(level);
+  return total;
+}
+
+// A later stage is a harder one, so its summary must never pay less. The prizes drawn by chance are left out, so that
+// each stage's pay is exact.
+TEST(HubRewards, NoStagesSummaryPaysLessThanAnEarlierStagesOnTheSameKindOfRun) {
+  HubGame game({}, R"("GameplayOptoinalRewrads": [])");
+  const int stages = Count(Assets::Find<Stages>("data/Stages")->StagesInformation);
+  using Pay = std::array<int, 3>;
+  const auto total = [] { return Pay{Coins(), Gems(), ExperienceEver()}; };
+  const auto describe = [](const Pay& pay) {
+    return fmt::format("{} coins, {} gems and {} experience", pay[0], pay[1], pay[2]);
+  };
+  const struct {
+    const char* kind;
+    bool isWin, firstClear;
+  } kinds[] = {{"a first clear", true, true}, {"a won replay", true, false}, {"a loss", false, false}};
+  for (const auto& [kind, isWin, firstClear] : kinds) {
+    Pay earlier{};
+    for (int stage = 0; stage < stages; ++stage) {
+      const Pay before = total();
+      game.Find<Popup_StageSummary>().Show({true, isWin, firstClear, stage});
+      const Pay after = total();
+      const Pay paid{after[0] - before[0], after[1] - before[1], after[2] - before[2]};
+      EXPECT_TRUE(paid[0] >= earlier[0] && paid[1] >= earlier[1] && paid[2] >= earlier[2])
+          << kind << " of stage " << stage + 1 << " pays " << describe(paid) << ", the one before "
+          << describe(earlier);
+      earlier = paid;
+    }
   }
 }
 
