@@ -1,4 +1,6 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/WorldText.h"
 #include "engine/ui/FlyingParticles.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Pointer.h"
@@ -6,10 +8,12 @@
 #include "run/core/GameClock.h"
 #include "run/core/IExperienceManager.h"
 #include "run/core/Player.h"
+#include "run/core/Pools.h"
 #include "run/core/Screens.h"
 #include "run/core/Weapon.h"
 #include "run/hud/HudRun.h"
 #include "run/hud/MultiplicatorSliderUI.h"
+#include "run/projectiles/ProjectilesManager.h"
 #include "support/AllocationCounter.h"
 #include "support/Sandbox.h"
 
@@ -66,6 +70,94 @@ TEST(Hud, NoHintOrBannerCoversAnythingThatTheBandShows) {
       }
       hint->SetActive(false);
     }
+  }
+}
+
+/// Of the frame's quads that cover a screen point, in the order in which they are drawn: whether each is a glyph, and
+/// the image of each.
+std::vector<std::pair<bool, int>> QuadsAt(Vec2 point) {
+  const DrawList& frame = Graphics::BuildFrame();
+  const auto vertices = frame.Vertices();
+  std::vector<std::pair<bool, int>> quads;
+  for (std::size_t quad = 0; quad < vertices.size() / 4; ++quad) {
+    Vec2 low(1e9f), high(-1e9f);
+    for (std::size_t corner = quad * 4; corner < quad * 4 + 4; ++corner) {
+      low = glm::min(low, vertices[corner].position);
+      high = glm::max(high, vertices[corner].position);
+    }
+    if (point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y)
+      quads.emplace_back(vertices[quad * 4].sharpness > 0, frame.QuadImages()[quad]);
+  }
+  return quads;
+}
+
+/// None when nothing of that image covers the point; otherwise whether a glyph is drawn there after it, on top.
+std::optional<bool> IsGlyphOver(Vec2 point, std::string_view image) {
+  const auto quads = QuadsAt(point);
+  const int id = Sprite::Find(image)->Place().image;
+  const auto covering = std::find_if(quads.rbegin(), quads.rend(), [&](auto quad) { return quad.second == id; });
+  if (covering == quads.rend()) return std::nullopt;
+  return covering != quads.rbegin() && quads.back().first;
+}
+
+// A boomerang and a dropped coin, which is nearer to the hero and so in front of the thing whose number it crosses.
+TEST(Hud, ANumberOnTheRoadLiesOverTheShotsAndCoinsThatCrossIt) {
+  RunDriver game(QuietRun(R"({"_endCondition": "ByScript", "_toSpawnPickables": false, "_isPlayerInvulnerable": true,
+      "_layoutsSettings": [{"LayoutPrefab": "templates/formations/bosses/Crab", "MovementType": "Static",
+      "OverrideAutoBalance": true, "UseBossHealth": true},
+      {"LayoutPrefab": "templates/formations/Row", "ChildAmount": 3, "MovementType": "Static", "SpawnOffset": [0, 0, -7]}]})"));
+  game.Start();
+  game.Lift();
+  game.UntilEvent(BossEntranceEnded);
+  game.Service<IPlayerWeaponsManager>().AddWeapon(WeaponType::Boomerang);
+  game.Run(0.5);
+
+  std::vector<const WorldText*> numbers{
+      dynamic_cast<Component&>(game.Service<IPlayerHealth>()).Owner().GetInChildren<WorldText>()};
+  for (const WorldText* text : game.Service<Container>().Root().GetAllInChildren<WorldText>()) {
+    if (text->Owner().Name() == "Number" && text->Owner().Position().z > -1) numbers.push_back(text);
+  }
+  ASSERT_GE(numbers.size(), 3u) << "the boss's and a stack's";
+  for (const WorldText* number : numbers) {
+    SCOPED_TRACE(number->Owner().Path());
+    const Vec3 place = number->Owner().Position();
+    const Vec2 point = Camera::Main()->WorldToScreen(place);
+
+    IPoolablePickable& coin = *game.Service<IPickablePool>().GetPooledItem(PickableType::Coin);
+    coin.SetPosition(place + Vec3(0, 0.5f, -0.35f));
+    coin.SceneObject().SetActive(true);
+    game.Run(0.3);
+    EXPECT_EQ(IsGlyphOver(point, "art/pickups/coin"), true);
+    coin.Disable();
+
+    ProjectilesManager::Instance()->EnableProjectile(
+        WeaponType::Boomerang,
+        {place - Vec3(0, 0.2f, 0), place + kForward, kForward, ProjectileSpawnData::kWeaponSpeed});
+    game.Step(1, 0);
+    EXPECT_EQ(IsGlyphOver(point, "art/projectiles/boomerang"), true);
+    ProjectilesManager::Instance()->DisableAllProjectiles();
+    game.Step(1, 0);
+  }
+}
+
+// Coins that come from the road, as a picked one's do, pass the streak on their way to the counter.
+TEST(Hud, TheStreaksNumbersLieOverTheCoinsThatFlyToTheCounter) {
+  RunDriver game(QuietRun());
+  game.Start();
+  Kill(game, 25);
+  game.RunGameTime(0.5);
+  for (const char* number : {"Streak/Kills", "Streak/Reward/Title"}) {
+    SCOPED_TRACE(number);
+    const Vec2 point = RectTransform::Of(game.Find(number)).ScreenCenter();
+    game.Service<ICoinParticlesManager>().PlayUI({point.x, point.y, 0});
+    bool isCrossed = false;
+    for (int frame = 0; frame < 20; ++frame) {
+      game.Step();
+      const std::optional<bool> isGlyphOver = IsGlyphOver(point, "art/icons/coin");
+      isCrossed = isCrossed || isGlyphOver;
+      EXPECT_NE(isGlyphOver, false) << "in frame " << frame;
+    }
+    EXPECT_TRUE(isCrossed);
   }
 }
 
