@@ -5,6 +5,7 @@
 #include "engine/ui/Placement.h"
 #include "engine/ui/Pointer.h"
 #include "foundation/currencies/CurrencyManager.h"
+#include "run/core/Damage.h"
 #include "run/core/GameClock.h"
 #include "run/core/IExperienceManager.h"
 #include "run/core/Player.h"
@@ -46,29 +47,102 @@ TEST(Hud, TheHintStaysUntilTheFirstTouchAndOnlyButtonsTakeTheFinger) {
   }
 }
 
-// Each at rest, on a tall phone, a short one and a tablet.
+bool Overlap(Rect a, Rect b) {
+  const Rect overlap = Intersection(a, b);
+  return overlap.width > 0 && overlap.height > 0;
+}
+
+/// A phone of 9:16, a tall one of 9:20 and a tablet of 3:4.
+const Vec2 kShapes[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
+
+std::string ShapeName(Vec2 screen) { return fmt::format("{} by {}", screen.x, screen.y); }
+
+// Each at rest, with whatever it may meet in the band or on the road's edge. The bonus phase's countdown goes with
+// the bonus meter, in place of the stage's progress.
 TEST(Hud, NoHintOrBannerCoversAnythingThatTheBandShows) {
   RunDriver game;
-  for (const Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2520}, Vec2{1536, 2048}}) {
+  for (const Vec2 screen : kShapes) {
     game.device.SetScreen(screen);
     game.Step();
-    std::vector<GameObject*> hints{&game.Find("Hud/Hint")};
+    std::vector<GameObject*> hints{&game.Find("Hud/Hint"), &game.Find("Banners/Countdown")};
     for (GameObject* child : game.Find("Hud/Banners").Children()) {
       if (child->Name().ends_with("Banner")) hints.push_back(child);
     }
+    const Rect band = game.Find<RectTransform>("Hud/Band").ScreenRect();
     for (GameObject* hint : hints) {
       hint->SetActive(true);
       game.Run(0.6);
-      if (hint->Name() == "GatesBanner" && screen == Vec2{1080, 1920}) game.Picture("hud_banner");
+      if (hint->Name() == "GatesBanner" && screen == kShapes[0]) game.Picture("hud_banner");
+      const Rect rect = RectTransform::Of(*hint).ScreenRect();
       // The power-ups' column, whose size holds both bars.
-      for (const char* kept : {"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level", "Hud/Top/Experience",
-                               "Hud/Top/Coins", "Hud/Progress/Bar", "Hud/PowerUps"}) {
-        const Rect overlap =
-            Intersection(RectTransform::Of(*hint).ScreenRect(), RectTransform::Of(game.Find(kept)).ScreenRect());
-        EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0)
-            << hint->Name() << " covers " << kept << " on " << screen.x << " by " << screen.y;
+      std::vector<const char*> kept{"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level",  "Hud/Top/Experience",
+                                    "Hud/Top/Coins", "Hud/PowerUps",   "Streak/Counter", "BossPanel/BonusMeter"};
+      if (hint->Name() != "Countdown") kept.push_back("Hud/Progress/Bar");
+      for (const char* each : kept) {
+        EXPECT_FALSE(Overlap(rect, RectTransform::Of(game.Find(each)).ScreenRect()))
+            << hint->Name() << " covers " << each << " on " << ShapeName(screen);
       }
+      const bool isInBand = rect.y >= band.y && rect.y + rect.height <= band.y + band.height;
+      EXPECT_TRUE(isInBand || rect.y + rect.height <= band.y)
+          << hint->Name() << " lies across the band's edge on " << ShapeName(screen);
       hint->SetActive(false);
+    }
+  }
+}
+
+/// Where a label on the field is drawn, on the screen.
+Rect ScreenRectOf(const WorldText& text) {
+  const Camera& camera = *Camera::Main();
+  const Vec3 place = text.Owner().DrawnPose().position;
+  const Vec2 center = camera.WorldToScreen(place);
+  const float unit = camera.WorldToScreen(place + Vec3(1, 0, 0)).x - center.x;
+  const Vec2 size = text.Layout().Size() * unit * text.Owner().WorldScale().x;
+  return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+}
+
+/// Until no banner is left, each frame: no banner covers a number of the hero's or of anything ahead of it.
+void ExpectBannersToLeaveTheNumbersAhead(RunDriver& game, const std::string& where) {
+  const GameObject& hero = dynamic_cast<Component&>(game.Service<IPlayerHealth>()).Owner();
+  for (int frame = 0; frame < 400; ++frame) {
+    GameObject* banner = nullptr;
+    for (GameObject* child : game.Find("Hud/Banners").Children()) {
+      if (child->Name().ends_with("Banner") && child->IsActive()) banner = child;
+    }
+    if (!banner) return;
+    const Rect rect = RectTransform::Of(*banner).ScreenRect();
+    for (const WorldText* text : game.Service<Container>().Root().GetAllInChildren<WorldText>()) {
+      const bool isAhead = text->Owner().Position().z > hero.Position().z - 1;
+      if (isAhead && !text->Text().empty() && text->GetColor().a > 0 && Overlap(rect, ScreenRectOf(*text))) {
+        ADD_FAILURE() << banner->Name() << " covers " << text->Owner().Path() << " on " << where << " frame " << frame
+                      << " z " << text->Owner().Position().z << " at " << ScreenRectOf(*text).y << " banner " << rect.y;
+        return;
+      }
+    }
+    game.Step();
+  }
+  FAIL() << "a banner stays on " << where;
+}
+
+// The first seconds of each kind of section, as its first, and of the bonus phase: the banner shows while the
+// section's first formations come into view, and a bonus gate pops up between the hero and the target.
+TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
+  for (const char* section : {"Gateway", "Bazaar", "Observatory", "StackRush", "PinataParty", "Minefield", "Sawmill",
+                              "Trampolines", "GuardedCrabFight"}) {
+    for (const Vec2 screen : kShapes) {
+      const std::string where = fmt::format("{} on {}", section, ShapeName(screen));
+      const bool isBoss = std::string_view(section).ends_with("Fight");
+      RunDriver game(QuietRun(fmt::format(R"("data/sections/{}"{})", section, isBoss ? "" : ", {}")));
+      game.device.SetScreen(screen);
+      game.Service<IPlayerHealth>().DisableDeath();
+      game.Start();
+      game.Lift();
+      ExpectBannersToLeaveTheNumbersAhead(game, where);
+      if (!isBoss) continue;
+      game.UntilEvent(BossEntranceEnded);
+      IEnemyBoss& boss = *game.Service<BossContainer>().Boss().Value();
+      dynamic_cast<IDamageable&>(boss).TakeDamage(boss.CurrentHealth());
+      game.UntilEvent(PostBossMinigameStarted);
+      ExpectBannersToLeaveTheNumbersAhead(game, where + " in the bonus phase");
     }
   }
 }
