@@ -295,22 +295,32 @@ TEST(Hud, AStreakShowsFromTheSecondKillAndWaitsOutAJump) {
   EXPECT_EQ(counts, (std::vector{3, 3, 4}));
 }
 
-// The road shows only below the band, so a stack comes into view whole, never half under a bar or a label.
+// The road shows only below the band, so a stack comes into view whole, never half under a bar or a label. Seven
+// hearts are more than a phone's row has room for.
 TEST(Hud, TheTopBarsAndTheStreakSitOnABandThatHidesTheRoad) {
   for (const int height : {1280, 1680}) {
     SCOPED_TRACE(height);
     RunDriver game(QuietRun());
     game.device.SetScreen({720, height}, height > 1500 ? 60 : 0);
     game.Start();
+    IPlayerHealth& health = game.Service<IPlayerHealth>();
+    health.AddHealthPoints(7 - health.CurrentHealth());
     Kill(game, 3);
     game.Run(0.5);
     ASSERT_TRUE(game.IsShown("Streak/Counter"));
     const Rect band = game.Find<RectTransform>("Hud/Band").ScreenRect();
+    std::vector<GameObject*> widgets;
     for (const char* widget :
          {"Top/Pause", "Top/Experience", "Top/Level", "Top/Coins", "Top/Hearts", "Progress/Bar", "Streak/Counter"}) {
-      const Rect rect = game.Find<RectTransform>(std::string("Hud/") + widget).ScreenRect();
-      EXPECT_GE(rect.y, band.y) << widget;
-      EXPECT_LE(rect.y + rect.height, band.y + band.height) << widget;
+      widgets.push_back(&game.Find(std::string("Hud/") + widget));
+    }
+    const std::vector<GameObject*> hearts = game.Find("Hud/Hearts").Children();
+    ASSERT_EQ(hearts.size(), 7u);
+    widgets.insert(widgets.end(), hearts.begin(), hearts.end());
+    for (GameObject* widget : widgets) {
+      const Rect rect = RectTransform::Of(*widget).ScreenRect();
+      EXPECT_GE(rect.y, band.y) << widget->Path();
+      EXPECT_LE(rect.y + rect.height, band.y + band.height) << widget->Path();
     }
   }
 }
@@ -343,19 +353,27 @@ TEST(Hud, APowerUpBarBringsTheBandDownWithIt) {
   }
 }
 
-// The coins fly from the prize up to the counter, so the words above the prize would be covered on their way.
-TEST(Hud, AStreakRewardsCoinsFlyClearOfItsTitle) {
+// It stays over the road, not the wall or a tablet's verge. Its coins fly from the prize up to the counter, so the
+// words above the prize would be covered on their way.
+TEST(Hud, AStreakRewardStaysOverTheRoadAndItsCoinsFlyClearOfItsTitle) {
   RunDriver game(QuietRun());
   game.Start();
   Kill(game, 10);
   game.RunGameTime(0.5);
-  const Vec2 from = game.Find<RectTransform>("Streak/Reward/Icon").ScreenCenter();
-  const Vec2 to = game.Find<RectTransform>("Hud/Top/Coins/Icon").ScreenCenter();
-  const Rect title = game.Find<RectTransform>("Streak/Reward/Title").ScreenRect();
-  for (float share = 0; share <= 1; share += 0.01f) {
-    const Vec2 at = from + (to - from) * share;
-    EXPECT_FALSE(at.x > title.x && at.x < title.x + title.width && at.y > title.y && at.y < title.y + title.height)
-        << "at " << share << " of the way";
+  for (const Vec2 screen : kShapes) {
+    SCOPED_TRACE(ShapeName(screen));
+    game.device.SetScreen(screen);
+    game.Step(3, 0);
+    const Rect reward = game.Find<RectTransform>("Streak/Reward").ScreenRect();
+    const float wall = Camera::Main()->WorldToScreen({2.5f, 0, 0}).x;
+    EXPECT_LE(reward.x + reward.width, wall);
+
+    const Vec2 from = game.Find<RectTransform>("Streak/Reward/Icon").ScreenCenter();
+    const Vec2 to = game.Find<RectTransform>("Hud/Top/Coins/Icon").ScreenCenter();
+    const Rect title = game.Find<RectTransform>("Streak/Reward/Title").ScreenRect();
+    for (float share = 0; share <= 1; share += 0.01f) {
+      EXPECT_FALSE(title.Contains(from + (to - from) * share)) << "at " << share << " of the way";
+    }
   }
 }
 
