@@ -100,8 +100,9 @@ Rect ScreenRectOf(const WorldText& text) {
   return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
 }
 
-/// Until no banner is left, each frame: no banner covers a number of the hero's or of anything ahead of it.
-void ExpectBannersToLeaveTheNumbersAhead(RunDriver& game, const std::string& where) {
+/// Until no banner is left, each frame: no banner covers a number of the hero's or of anything ahead of it. A picture,
+/// if named, is taken as the banner leaves.
+void ExpectBannersToLeaveTheNumbersAhead(RunDriver& game, const std::string& where, std::string_view picture = {}) {
   const GameObject& hero = dynamic_cast<Component&>(game.Service<IPlayerHealth>()).Owner();
   for (int frame = 0; frame < 400; ++frame) {
     GameObject* banner = nullptr;
@@ -118,6 +119,7 @@ void ExpectBannersToLeaveTheNumbersAhead(RunDriver& game, const std::string& whe
         return;
       }
     }
+    if (frame == 150 && !picture.empty()) game.Picture(picture);
     game.Step();
   }
   FAIL() << "a banner stays on " << where;
@@ -136,7 +138,8 @@ TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
       game.Service<IPlayerHealth>().DisableDeath();
       game.Start();
       game.Lift();
-      ExpectBannersToLeaveTheNumbersAhead(game, where);
+      const bool isPictured = screen == kShapes[0] && std::string_view(section) == "Gateway";
+      ExpectBannersToLeaveTheNumbersAhead(game, where, isPictured ? "hud_gates_begin" : "");
       if (!isBoss) continue;
       game.UntilEvent(BossEntranceEnded);
       IEnemyBoss& boss = *game.Service<BossContainer>().Boss().Value();
@@ -229,6 +232,7 @@ TEST(Hud, TheStreaksNumbersLieOverTheCoinsThatFlyToTheCounter) {
       game.Step();
       const std::optional<bool> isGlyphOver = IsGlyphOver(point, "art/icons/coin");
       isCrossed = isCrossed || isGlyphOver;
+      if (frame == 16 && std::string_view(number) == "Streak/Reward/Title") game.Picture("hud_streak_coins");
       EXPECT_NE(isGlyphOver, false) << "in frame " << frame;
     }
     EXPECT_TRUE(isCrossed);
@@ -316,6 +320,7 @@ TEST(Hud, TheTopBarsAndTheStreakSitOnABandThatHidesTheRoad) {
     }
     const std::vector<GameObject*> hearts = game.Find("Hud/Hearts").Children();
     ASSERT_EQ(hearts.size(), 7u);
+    if (height == 1280) game.Picture("hud_seven_hearts");
     widgets.insert(widgets.end(), hearts.begin(), hearts.end());
     for (GameObject* widget : widgets) {
       const Rect rect = RectTransform::Of(*widget).ScreenRect();
