@@ -47,8 +47,8 @@ void Graphics::AddWorld(const Camera& camera, Vec2 screenSize) {
     const auto layer = static_cast<std::uint64_t>(renderer->Layer());
     const auto order = static_cast<std::uint64_t>(Clamp(renderer->Order(), INT16_MIN, INT16_MAX) - INT16_MIN);
     const std::uint64_t nearness = Rank(-renderer->Depth());
-    const std::uint64_t place =
-        renderer->Layer() == SortingLayer::Things ? nearness << 16 | order : order << 32 | nearness;
+    const bool isByNearness = renderer->Layer() == SortingLayer::Things || renderer->Layer() == SortingLayer::Labels;
+    const std::uint64_t place = isByNearness ? nearness << 16 | order : order << 32 | nearness;
     const std::uint64_t height = Rank(renderer->Owner().DrawnPose().position.y);
     _sorted.push_back({layer << 48 | place, height << 32 | renderer->_serial, renderer});
   }

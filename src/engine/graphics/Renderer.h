@@ -9,10 +9,11 @@ namespace engine {
 
 class DrawList;
 
-/// From back to front. Among `Things`, what is nearer (lower z) covers what is further, and order and then height
-/// settle ties. In the other layers order comes first.
-enum class SortingLayer { Background, Ground, Shadows, Things, Effects, Top };
-REFLECT_ENUM(SortingLayer, Background, Ground, Shadows, Things, Effects, Top)
+/// From back to front. Among `Things` and among `Labels`, what is nearer (lower z) covers what is further, and order
+/// and then height settle ties. In the other layers order comes first. `Labels`, where texts go unless told otherwise,
+/// lies over shots, particles and whatever flies across the field, so that a number stays readable under them.
+enum class SortingLayer { Background, Ground, Shadows, Things, Effects, Labels, Top };
+REFLECT_ENUM(SortingLayer, Background, Ground, Shadows, Things, Effects, Labels, Top)
 
 /// The renderers on and under its object sort as if they all stood at that object's z, so nothing slips between them.
 class SortingGroup final : public Component {

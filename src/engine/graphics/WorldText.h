@@ -8,10 +8,12 @@
 
 namespace engine {
 
-/// A label on the field, centred on its object. Its sizes are world units, and it starts out 0.3 high and outlined. It
-/// is laid out only when it is shown after a change.
+/// A label on the field, centred on its object. Its sizes are world units, and it starts out 0.3 high and outlined, in
+/// the `Labels` layer. It is laid out only when it is shown after a change.
 class WorldText final : public Renderer, public IFadeable {
  public:
+  WorldText() : Renderer(SortingLayer::Labels) {}
+
   const std::string& Text() const { return _text; }
   void SetText(std::string_view text);
   Color GetColor() const { return _color; }

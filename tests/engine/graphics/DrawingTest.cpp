@@ -119,6 +119,16 @@ TEST_F(Drawing, SortsByLayerThenNearnessThenOrderThenHeight) {
   };
   const Case cases[] = {
       {"layer", {0, 0, 1}, R"(, "_sortingLayer": "Effects")", {0, 0, -1}, R"(, "_order": 9)"},
+      {"labels over effects",
+       {0, 0, 1},
+       R"(, "_sortingLayer": "Labels")",
+       {0, 0, -1},
+       R"(, "_sortingLayer": "Effects", "_order": 9)"},
+      {"nearer label",
+       {0, 0, -1},
+       R"(, "_sortingLayer": "Labels")",
+       {0, 0, 1},
+       R"(, "_sortingLayer": "Labels", "_order": 9)"},
       {"nearer", {0, 0, -2}, "", {0, 1, -1}, R"(, "_order": 9)"},
       {"order", {0, 0, 1}, "", {0, 1, 1}, R"(, "_order": -1)"},
       {"higher", {0, 0.1f, 1}, "", {0, 0, 1}, ""},

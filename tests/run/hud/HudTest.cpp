@@ -1,15 +1,20 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/WorldText.h"
 #include "engine/ui/FlyingParticles.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Pointer.h"
 #include "foundation/currencies/CurrencyManager.h"
+#include "run/core/Damage.h"
 #include "run/core/GameClock.h"
 #include "run/core/IExperienceManager.h"
 #include "run/core/Player.h"
+#include "run/core/Pools.h"
 #include "run/core/Screens.h"
 #include "run/core/Weapon.h"
 #include "run/hud/HudRun.h"
 #include "run/hud/MultiplicatorSliderUI.h"
+#include "run/projectiles/ProjectilesManager.h"
 #include "support/AllocationCounter.h"
 #include "support/Sandbox.h"
 
@@ -42,30 +47,195 @@ TEST(Hud, TheHintStaysUntilTheFirstTouchAndOnlyButtonsTakeTheFinger) {
   }
 }
 
-// Each at rest, on a tall phone, a short one and a tablet.
+bool Overlap(Rect a, Rect b) {
+  const Rect overlap = Intersection(a, b);
+  return overlap.width > 0 && overlap.height > 0;
+}
+
+/// A phone of 9:16, a tall one of 9:20 and a tablet of 3:4.
+const Vec2 kShapes[] = {{1080, 1920}, {1080, 2400}, {1536, 2048}};
+
+std::string ShapeName(Vec2 screen) { return fmt::format("{} by {}", screen.x, screen.y); }
+
+// Each at rest, with whatever it may meet in the band or on the road's edge. The bonus phase's countdown goes with
+// the bonus meter, in place of the stage's progress.
 TEST(Hud, NoHintOrBannerCoversAnythingThatTheBandShows) {
   RunDriver game;
-  for (const Vec2 screen : {Vec2{1080, 1920}, Vec2{1080, 2520}, Vec2{1536, 2048}}) {
+  for (const Vec2 screen : kShapes) {
     game.device.SetScreen(screen);
     game.Step();
-    std::vector<GameObject*> hints{&game.Find("Hud/Hint")};
+    std::vector<GameObject*> hints{&game.Find("Hud/Hint"), &game.Find("Banners/Countdown")};
     for (GameObject* child : game.Find("Hud/Banners").Children()) {
       if (child->Name().ends_with("Banner")) hints.push_back(child);
     }
+    const Rect band = game.Find<RectTransform>("Hud/Band").ScreenRect();
     for (GameObject* hint : hints) {
       hint->SetActive(true);
       game.Run(0.6);
-      if (hint->Name() == "GatesBanner" && screen == Vec2{1080, 1920}) game.Picture("hud_banner");
+      if (hint->Name() == "GatesBanner" && screen == kShapes[0]) game.Picture("hud_banner");
+      const Rect rect = RectTransform::Of(*hint).ScreenRect();
       // The power-ups' column, whose size holds both bars.
-      for (const char* kept : {"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level", "Hud/Top/Experience",
-                               "Hud/Top/Coins", "Hud/Progress/Bar", "Hud/PowerUps"}) {
-        const Rect overlap =
-            Intersection(RectTransform::Of(*hint).ScreenRect(), RectTransform::Of(game.Find(kept)).ScreenRect());
-        EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0)
-            << hint->Name() << " covers " << kept << " on " << screen.x << " by " << screen.y;
+      std::vector<const char*> kept{"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level",  "Hud/Top/Experience",
+                                    "Hud/Top/Coins", "Hud/PowerUps",   "Streak/Counter", "BossPanel/BonusMeter"};
+      if (hint->Name() != "Countdown") kept.push_back("Hud/Progress/Bar");
+      for (const char* each : kept) {
+        EXPECT_FALSE(Overlap(rect, RectTransform::Of(game.Find(each)).ScreenRect()))
+            << hint->Name() << " covers " << each << " on " << ShapeName(screen);
       }
+      const bool isInBand = rect.y >= band.y && rect.y + rect.height <= band.y + band.height;
+      EXPECT_TRUE(isInBand || rect.y + rect.height <= band.y)
+          << hint->Name() << " lies across the band's edge on " << ShapeName(screen);
       hint->SetActive(false);
     }
+  }
+}
+
+/// Where a label on the field is drawn, on the screen.
+Rect ScreenRectOf(const WorldText& text) {
+  const Camera& camera = *Camera::Main();
+  const Vec3 place = text.Owner().DrawnPose().position;
+  const Vec2 center = camera.WorldToScreen(place);
+  const float unit = camera.WorldToScreen(place + Vec3(1, 0, 0)).x - center.x;
+  const Vec2 size = text.Layout().Size() * unit * text.Owner().WorldScale().x;
+  return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+}
+
+/// Until no banner is left, each frame: no banner covers a number of the hero's or of anything ahead of it. A picture,
+/// if named, is taken as the banner leaves.
+void ExpectBannersToLeaveTheNumbersAhead(RunDriver& game, const std::string& where, std::string_view picture = {}) {
+  const GameObject& hero = dynamic_cast<Component&>(game.Service<IPlayerHealth>()).Owner();
+  for (int frame = 0; frame < 400; ++frame) {
+    GameObject* banner = nullptr;
+    for (GameObject* child : game.Find("Hud/Banners").Children()) {
+      if (child->Name().ends_with("Banner") && child->IsActive()) banner = child;
+    }
+    if (!banner) return;
+    const Rect rect = RectTransform::Of(*banner).ScreenRect();
+    for (const WorldText* text : game.Service<Container>().Root().GetAllInChildren<WorldText>()) {
+      const bool isAhead = text->Owner().Position().z > hero.Position().z - 1;
+      if (isAhead && !text->Text().empty() && text->GetColor().a > 0 && Overlap(rect, ScreenRectOf(*text))) {
+        ADD_FAILURE() << banner->Name() << " covers " << text->Owner().Path() << " on " << where << " frame " << frame
+                      << " z " << text->Owner().Position().z << " at " << ScreenRectOf(*text).y << " banner " << rect.y;
+        return;
+      }
+    }
+    if (frame == 150 && !picture.empty()) game.Picture(picture);
+    game.Step();
+  }
+  FAIL() << "a banner stays on " << where;
+}
+
+// The first seconds of each kind of section, as its first, and of the bonus phase: the banner shows while the
+// section's first formations come into view, and a bonus gate pops up between the hero and the target.
+TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
+  for (const char* section : {"Gateway", "Bazaar", "Observatory", "StackRush", "PinataParty", "Minefield", "Sawmill",
+                              "Trampolines", "GuardedCrabFight"}) {
+    for (const Vec2 screen : kShapes) {
+      const std::string where = fmt::format("{} on {}", section, ShapeName(screen));
+      const bool isBoss = std::string_view(section).ends_with("Fight");
+      RunDriver game(QuietRun(fmt::format(R"("data/sections/{}"{})", section, isBoss ? "" : ", {}")));
+      game.device.SetScreen(screen);
+      game.Service<IPlayerHealth>().DisableDeath();
+      game.Start();
+      game.Lift();
+      const bool isPictured = screen == kShapes[0] && std::string_view(section) == "Gateway";
+      ExpectBannersToLeaveTheNumbersAhead(game, where, isPictured ? "hud_gates_begin" : "");
+      if (!isBoss) continue;
+      game.UntilEvent(BossEntranceEnded);
+      IEnemyBoss& boss = *game.Service<BossContainer>().Boss().Value();
+      dynamic_cast<IDamageable&>(boss).TakeDamage(boss.CurrentHealth());
+      game.UntilEvent(PostBossMinigameStarted);
+      ExpectBannersToLeaveTheNumbersAhead(game, where + " in the bonus phase");
+    }
+  }
+}
+
+/// Of the frame's quads that cover a screen point, in the order in which they are drawn: whether each is a glyph, and
+/// the image of each.
+std::vector<std::pair<bool, int>> QuadsAt(Vec2 point) {
+  const DrawList& frame = Graphics::BuildFrame();
+  const auto vertices = frame.Vertices();
+  std::vector<std::pair<bool, int>> quads;
+  for (std::size_t quad = 0; quad < vertices.size() / 4; ++quad) {
+    Vec2 low(1e9f), high(-1e9f);
+    for (std::size_t corner = quad * 4; corner < quad * 4 + 4; ++corner) {
+      low = glm::min(low, vertices[corner].position);
+      high = glm::max(high, vertices[corner].position);
+    }
+    if (point.x > low.x && point.x < high.x && point.y > low.y && point.y < high.y)
+      quads.emplace_back(vertices[quad * 4].sharpness > 0, frame.QuadImages()[quad]);
+  }
+  return quads;
+}
+
+/// None when nothing of that image covers the point; otherwise whether a glyph is drawn there after it, on top.
+std::optional<bool> IsGlyphOver(Vec2 point, std::string_view image) {
+  const auto quads = QuadsAt(point);
+  const int id = Sprite::Find(image)->Place().image;
+  const auto covering = std::find_if(quads.rbegin(), quads.rend(), [&](auto quad) { return quad.second == id; });
+  if (covering == quads.rend()) return std::nullopt;
+  return covering != quads.rbegin() && quads.back().first;
+}
+
+// A boomerang and a dropped coin, which is nearer to the hero and so in front of the thing whose number it crosses.
+TEST(Hud, ANumberOnTheRoadLiesOverTheShotsAndCoinsThatCrossIt) {
+  RunDriver game(QuietRun(R"({"_endCondition": "ByScript", "_toSpawnPickables": false, "_isPlayerInvulnerable": true,
+      "_layoutsSettings": [{"LayoutPrefab": "templates/formations/bosses/Crab", "MovementType": "Static",
+      "OverrideAutoBalance": true, "UseBossHealth": true},
+      {"LayoutPrefab": "templates/formations/Row", "ChildAmount": 3, "MovementType": "Static", "SpawnOffset": [0, 0, -7]}]})"));
+  game.Start();
+  game.Lift();
+  game.UntilEvent(BossEntranceEnded);
+  game.Service<IPlayerWeaponsManager>().AddWeapon(WeaponType::Boomerang);
+  game.Run(0.5);
+
+  std::vector<const WorldText*> numbers{
+      dynamic_cast<Component&>(game.Service<IPlayerHealth>()).Owner().GetInChildren<WorldText>()};
+  for (const WorldText* text : game.Service<Container>().Root().GetAllInChildren<WorldText>()) {
+    if (text->Owner().Name() == "Number" && text->Owner().Position().z > -1) numbers.push_back(text);
+  }
+  ASSERT_GE(numbers.size(), 3u) << "the boss's and a stack's";
+  for (const WorldText* number : numbers) {
+    SCOPED_TRACE(number->Owner().Path());
+    const Vec3 place = number->Owner().Position();
+    const Vec2 point = Camera::Main()->WorldToScreen(place);
+
+    IPoolablePickable& coin = *game.Service<IPickablePool>().GetPooledItem(PickableType::Coin);
+    coin.SetPosition(place + Vec3(0, 0.5f, -0.35f));
+    coin.SceneObject().SetActive(true);
+    game.Run(0.3);
+    EXPECT_EQ(IsGlyphOver(point, "art/pickups/coin"), true);
+    coin.Disable();
+
+    ProjectilesManager::Instance()->EnableProjectile(
+        WeaponType::Boomerang,
+        {place - Vec3(0, 0.2f, 0), place + kForward, kForward, ProjectileSpawnData::kWeaponSpeed});
+    game.Step(1, 0);
+    EXPECT_EQ(IsGlyphOver(point, "art/projectiles/boomerang"), true);
+    ProjectilesManager::Instance()->DisableAllProjectiles();
+    game.Step(1, 0);
+  }
+}
+
+// Coins that come from the road, as a picked one's do, pass the streak on their way to the counter.
+TEST(Hud, TheStreaksNumbersLieOverTheCoinsThatFlyToTheCounter) {
+  RunDriver game(QuietRun());
+  game.Start();
+  Kill(game, 25);
+  game.RunGameTime(0.5);
+  for (const char* number : {"Streak/Kills", "Streak/Reward/Title"}) {
+    SCOPED_TRACE(number);
+    const Vec2 point = RectTransform::Of(game.Find(number)).ScreenCenter();
+    game.Service<ICoinParticlesManager>().PlayUI({point.x, point.y, 0});
+    bool isCrossed = false;
+    for (int frame = 0; frame < 20; ++frame) {
+      game.Step();
+      const std::optional<bool> isGlyphOver = IsGlyphOver(point, "art/icons/coin");
+      isCrossed = isCrossed || isGlyphOver;
+      if (frame == 16 && std::string_view(number) == "Streak/Reward/Title") game.Picture("hud_streak_coins");
+      EXPECT_NE(isGlyphOver, false) << "in frame " << frame;
+    }
+    EXPECT_TRUE(isCrossed);
   }
 }
 
@@ -129,22 +299,33 @@ TEST(Hud, AStreakShowsFromTheSecondKillAndWaitsOutAJump) {
   EXPECT_EQ(counts, (std::vector{3, 3, 4}));
 }
 
-// The road shows only below the band, so a stack comes into view whole, never half under a bar or a label.
+// The road shows only below the band, so a stack comes into view whole, never half under a bar or a label. Seven
+// hearts are more than a phone's row has room for.
 TEST(Hud, TheTopBarsAndTheStreakSitOnABandThatHidesTheRoad) {
   for (const int height : {1280, 1680}) {
     SCOPED_TRACE(height);
     RunDriver game(QuietRun());
     game.device.SetScreen({720, height}, height > 1500 ? 60 : 0);
     game.Start();
+    IPlayerHealth& health = game.Service<IPlayerHealth>();
+    health.AddHealthPoints(7 - health.CurrentHealth());
     Kill(game, 3);
     game.Run(0.5);
     ASSERT_TRUE(game.IsShown("Streak/Counter"));
     const Rect band = game.Find<RectTransform>("Hud/Band").ScreenRect();
+    std::vector<GameObject*> widgets;
     for (const char* widget :
          {"Top/Pause", "Top/Experience", "Top/Level", "Top/Coins", "Top/Hearts", "Progress/Bar", "Streak/Counter"}) {
-      const Rect rect = game.Find<RectTransform>(std::string("Hud/") + widget).ScreenRect();
-      EXPECT_GE(rect.y, band.y) << widget;
-      EXPECT_LE(rect.y + rect.height, band.y + band.height) << widget;
+      widgets.push_back(&game.Find(std::string("Hud/") + widget));
+    }
+    const std::vector<GameObject*> hearts = game.Find("Hud/Hearts").Children();
+    ASSERT_EQ(hearts.size(), 7u);
+    if (height == 1280) game.Picture("hud_seven_hearts");
+    widgets.insert(widgets.end(), hearts.begin(), hearts.end());
+    for (GameObject* widget : widgets) {
+      const Rect rect = RectTransform::Of(*widget).ScreenRect();
+      EXPECT_GE(rect.y, band.y) << widget->Path();
+      EXPECT_LE(rect.y + rect.height, band.y + band.height) << widget->Path();
     }
   }
 }
@@ -177,19 +358,27 @@ TEST(Hud, APowerUpBarBringsTheBandDownWithIt) {
   }
 }
 
-// The coins fly from the prize up to the counter, so the words above the prize would be covered on their way.
-TEST(Hud, AStreakRewardsCoinsFlyClearOfItsTitle) {
+// It stays over the road, not the wall or a tablet's verge. Its coins fly from the prize up to the counter, so the
+// words above the prize would be covered on their way.
+TEST(Hud, AStreakRewardStaysOverTheRoadAndItsCoinsFlyClearOfItsTitle) {
   RunDriver game(QuietRun());
   game.Start();
   Kill(game, 10);
   game.RunGameTime(0.5);
-  const Vec2 from = game.Find<RectTransform>("Streak/Reward/Icon").ScreenCenter();
-  const Vec2 to = game.Find<RectTransform>("Hud/Top/Coins/Icon").ScreenCenter();
-  const Rect title = game.Find<RectTransform>("Streak/Reward/Title").ScreenRect();
-  for (float share = 0; share <= 1; share += 0.01f) {
-    const Vec2 at = from + (to - from) * share;
-    EXPECT_FALSE(at.x > title.x && at.x < title.x + title.width && at.y > title.y && at.y < title.y + title.height)
-        << "at " << share << " of the way";
+  for (const Vec2 screen : kShapes) {
+    SCOPED_TRACE(ShapeName(screen));
+    game.device.SetScreen(screen);
+    game.Step(3, 0);
+    const Rect reward = game.Find<RectTransform>("Streak/Reward").ScreenRect();
+    const float wall = Camera::Main()->WorldToScreen({2.5f, 0, 0}).x;
+    EXPECT_LE(reward.x + reward.width, wall);
+
+    const Vec2 from = game.Find<RectTransform>("Streak/Reward/Icon").ScreenCenter();
+    const Vec2 to = game.Find<RectTransform>("Hud/Top/Coins/Icon").ScreenCenter();
+    const Rect title = game.Find<RectTransform>("Streak/Reward/Title").ScreenRect();
+    for (float share = 0; share <= 1; share += 0.01f) {
+      EXPECT_FALSE(title.Contains(from + (to - from) * share)) << "at " << share << " of the way";
+    }
   }
 }
 
