@@ -13,6 +13,7 @@
 #include "endurance/VeteranSave.h"
 #include "engine/store/SaveFiles.h"
 #include "platform/shared/AssetFolder.h"
+#include "support/Unchangeable.h"
 
 namespace endurance {
 namespace {
@@ -21,6 +22,18 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "treadfire"; }
+
+/// A launch stores this anew when it is missing, which gives the program a reason to save with nobody at the screen.
+constexpr const char* kWrittenAtLaunch = "Game::FirstLogin";
+
+/// Whether `isDone` came true within the time.
+template <class Condition>
+bool Await(double seconds, Condition isDone) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!isDone() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return isDone();
+}
 
 /// The real program, with neither a display nor sound, run by setpriv with `privileges`. What it says goes to a file
 /// beside the temporary folder. It is killed when this ends, if it has not ended by then.
@@ -78,7 +91,19 @@ struct StrangeSaveFolder : testing::Test {
   void SetUp() override {
     if (!fs::exists(Program())) GTEST_SKIP() << "./check builds the program for this";
   }
-  ~StrangeSaveFolder() override { fs::remove_all(folder); }
+  ~StrangeSaveFolder() override {
+    for (const char* name : {SaveFiles::kSave, "save.json.new"}) support::SetUnchangeable(folder / name, false);
+    fs::remove_all(folder);
+  }
+
+  /// Plants a save, and the same as its last good copy, that lacks what a launch writes.
+  void Plant(const std::string& whose) const {
+    for (const char* name : {SaveFiles::kSave, SaveFiles::kLastGood})
+      std::ofstream(folder / name) << WriteSaveText({{"Whose", whose}});
+  }
+  SavedValues Found(const char* name) const {
+    return ReadSaveText(platform::AssetFolder(folder).Read(name).value_or(""), name);
+  }
 
   static fs::path MakeFolder() {
     std::string pattern = fs::temp_directory_path() / "treadfire-XXXXXX";
@@ -132,6 +157,22 @@ TEST_F(StrangeSaveFolder, ASaveThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
   fs::permissions(folder / SaveFiles::kSave, fs::perms::owner_read);
   EXPECT_EQ(platform::AssetFolder(folder).Read(SaveFiles::kSave), save);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "nothing was written beside it";
+}
+
+TEST_F(StrangeSaveFolder, EachSignalToEndTheGameSavesWhatItHoldsFirst) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal));
+    Plant("before");
+    // A save that may not be replaced keeps the launch's change waiting, until the signal.
+    if (!support::SetUnchangeable(folder / SaveFiles::kSave, true)) GTEST_SKIP() << "a file cannot be locked here";
+    Launched program(folder, folder);
+    EXPECT_TRUE(Await(60, [&] { return program.Errors().find("could not be written") != std::string::npos; }))
+        << program.Errors();
+    support::SetUnchangeable(folder / SaveFiles::kSave, false);
+    program.Signal(signal);
+    EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0)) << program.Errors();
+    EXPECT_TRUE(Found(SaveFiles::kSave).contains(kWrittenAtLaunch));
+  }
 }
 
 }  // namespace
