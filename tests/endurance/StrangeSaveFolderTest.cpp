@@ -25,6 +25,8 @@ fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "
 
 /// A launch stores this anew when it is missing, which gives the program a reason to save with nobody at the screen.
 constexpr const char* kWrittenAtLaunch = "Game::FirstLogin";
+/// Runs the program as nobody, for whom the files of root are another user's.
+const std::vector<std::string> kAsNobody = {"--reuid=65534", "--regid=65534", "--clear-groups"};
 
 /// Whether `isDone` came true within the time.
 template <class Condition>
@@ -146,7 +148,7 @@ TEST_F(StrangeSaveFolder, ASaveThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
   // Root reads what it likes, so the program then runs as nobody, in a folder that it may write in.
   std::vector<std::string> asNobody;
   if (geteuid() == 0) {
-    asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+    asNobody = kAsNobody;
     fs::permissions(folder, fs::perms::all);
   }
   Launched program(folder, folder, asNobody);
@@ -173,6 +175,52 @@ TEST_F(StrangeSaveFolder, EachSignalToEndTheGameSavesWhatItHoldsFirst) {
     EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0)) << program.Errors();
     EXPECT_TRUE(Found(SaveFiles::kSave).contains(kWrittenAtLaunch));
   }
+}
+
+TEST_F(StrangeSaveFolder, ALeftoverDraftThatMayNotBeWrittenHoldsUpNoSave) {
+  for (const bool isAnotherUsers : {true, false}) {
+    SCOPED_TRACE(isAnotherUsers ? "another user's" : "locked against changes");
+    Plant("before");
+    const fs::path draft = folder / "save.json.new";
+    std::ofstream(draft) << "theirs";
+    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+    if (isAnotherUsers && geteuid() != 0) continue;
+    if (isAnotherUsers) fs::permissions(folder, fs::perms::all);
+    if (!isAnotherUsers && !support::SetUnchangeable(draft, true)) continue;
+    Launched program(folder, folder, isAnotherUsers ? kAsNobody : std::vector<std::string>());
+    EXPECT_TRUE(Await(60, [&] { return Found(SaveFiles::kLastGood).contains(kWrittenAtLaunch); }));
+    program.Signal(SIGTERM);
+    EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0));
+    EXPECT_EQ(program.Errors().find("could not be"), std::string::npos) << program.Errors();
+    // The copy holds nothing that the save does not.
+    EXPECT_EQ(Found(SaveFiles::kSave), Found(SaveFiles::kLastGood));
+    support::SetUnchangeable(draft, false);
+  }
+}
+
+TEST_F(StrangeSaveFolder, AGameWhoseFolderWasRemovedNeverWritesIntoTheOneMadeAtItsPath) {
+  Plant("first");
+  if (!support::SetUnchangeable(folder / SaveFiles::kSave, true)) GTEST_SKIP() << "a file cannot be locked here";
+  Launched first(folder, folder);
+  // It holds a change that it could not store, and tries again.
+  EXPECT_TRUE(Await(60, [&] { return first.Errors().find("could not be written") != std::string::npos; }));
+  support::SetUnchangeable(folder / SaveFiles::kSave, false);
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  std::ofstream(folder / SaveFiles::kSave) << WriteSaveText({{"Whose", "second"}});
+  Launched second(folder, folder.string() + "-second");
+  EXPECT_TRUE(Await(60, [&] { return fs::exists(folder / SaveFiles::kLastGood); })) << second.Errors();
+
+  // Quitting, the first game tries to save once more.
+  first.Signal(SIGTERM);
+  EXPECT_TRUE(EndsWith(first.AwaitEnd(30), 0));
+  EXPECT_NE(first.Errors().find("the latest progress could not be saved: the save folder has been removed"),
+            std::string::npos)
+      << first.Errors();
+  second.Signal(SIGTERM);
+  EXPECT_TRUE(EndsWith(second.AwaitEnd(30), 0)) << second.Errors();
+  EXPECT_EQ(std::get<std::string>(Found(SaveFiles::kSave).at("Whose")), "second");
+  EXPECT_TRUE(Found(SaveFiles::kSave).contains(kWrittenAtLaunch));
 }
 
 }  // namespace
