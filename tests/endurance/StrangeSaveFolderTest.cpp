@@ -13,6 +13,7 @@
 #include "endurance/VeteranSave.h"
 #include "engine/store/SaveFiles.h"
 #include "platform/shared/AssetFolder.h"
+#include "support/Unchangeable.h"
 
 namespace endurance {
 namespace {
@@ -21,6 +22,20 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 fs::path Program() { return fs::read_symlink("/proc/self/exe").parent_path() / "treadfire"; }
+
+/// A launch stores this anew when it is missing, which gives the program a reason to save with nobody at the screen.
+constexpr const char* kWrittenAtLaunch = "Game::FirstLogin";
+/// Runs the program as nobody, for whom the files of root are another user's.
+const std::vector<std::string> kAsNobody = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+
+/// Whether `isDone` came true within the time.
+template <class Condition>
+bool Await(double seconds, Condition isDone) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!isDone() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return isDone();
+}
 
 /// The real program, with neither a display nor sound, run by setpriv with `privileges`. What it says goes to a file
 /// beside the temporary folder. It is killed when this ends, if it has not ended by then.
@@ -78,7 +93,19 @@ struct StrangeSaveFolder : testing::Test {
   void SetUp() override {
     if (!fs::exists(Program())) GTEST_SKIP() << "./check builds the program for this";
   }
-  ~StrangeSaveFolder() override { fs::remove_all(folder); }
+  ~StrangeSaveFolder() override {
+    for (const char* name : {SaveFiles::kSave, "save.json.new"}) support::SetUnchangeable(folder / name, false);
+    fs::remove_all(folder);
+  }
+
+  /// Plants a save, and the same as its last good copy, that lacks what a launch writes.
+  void Plant(const std::string& whose) const {
+    for (const char* name : {SaveFiles::kSave, SaveFiles::kLastGood})
+      std::ofstream(folder / name) << WriteSaveText({{"Whose", whose}});
+  }
+  SavedValues Found(const char* name) const {
+    return ReadSaveText(platform::AssetFolder(folder).Read(name).value_or(""), name);
+  }
 
   static fs::path MakeFolder() {
     std::string pattern = fs::temp_directory_path() / "treadfire-XXXXXX";
@@ -121,7 +148,7 @@ TEST_F(StrangeSaveFolder, ASaveThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
   // Root reads what it likes, so the program then runs as nobody, in a folder that it may write in.
   std::vector<std::string> asNobody;
   if (geteuid() == 0) {
-    asNobody = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+    asNobody = kAsNobody;
     fs::permissions(folder, fs::perms::all);
   }
   Launched program(folder, folder, asNobody);
@@ -132,6 +159,68 @@ TEST_F(StrangeSaveFolder, ASaveThatCannotBeReadStopsTheGameAndIsLeftAsItIs) {
   fs::permissions(folder / SaveFiles::kSave, fs::perms::owner_read);
   EXPECT_EQ(platform::AssetFolder(folder).Read(SaveFiles::kSave), save);
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "nothing was written beside it";
+}
+
+TEST_F(StrangeSaveFolder, EachSignalToEndTheGameSavesWhatItHoldsFirst) {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal));
+    Plant("before");
+    // A save that may not be replaced keeps the launch's change waiting, until the signal.
+    if (!support::SetUnchangeable(folder / SaveFiles::kSave, true)) GTEST_SKIP() << "a file cannot be locked here";
+    Launched program(folder, folder);
+    EXPECT_TRUE(Await(60, [&] { return program.Errors().find("could not be written") != std::string::npos; }))
+        << program.Errors();
+    support::SetUnchangeable(folder / SaveFiles::kSave, false);
+    program.Signal(signal);
+    EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0)) << program.Errors();
+    EXPECT_TRUE(Found(SaveFiles::kSave).contains(kWrittenAtLaunch));
+  }
+}
+
+TEST_F(StrangeSaveFolder, ALeftoverDraftThatMayNotBeWrittenHoldsUpNoSave) {
+  for (const bool isAnotherUsers : {true, false}) {
+    SCOPED_TRACE(isAnotherUsers ? "another user's" : "locked against changes");
+    Plant("before");
+    const fs::path draft = folder / "save.json.new";
+    std::ofstream(draft) << "theirs";
+    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+    if (isAnotherUsers && geteuid() != 0) continue;
+    if (isAnotherUsers) fs::permissions(folder, fs::perms::all);
+    if (!isAnotherUsers && !support::SetUnchangeable(draft, true)) continue;
+    Launched program(folder, folder, isAnotherUsers ? kAsNobody : std::vector<std::string>());
+    EXPECT_TRUE(Await(60, [&] { return Found(SaveFiles::kLastGood).contains(kWrittenAtLaunch); }));
+    program.Signal(SIGTERM);
+    EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0));
+    EXPECT_EQ(program.Errors().find("could not be"), std::string::npos) << program.Errors();
+    // The copy holds nothing that the save does not.
+    EXPECT_EQ(Found(SaveFiles::kSave), Found(SaveFiles::kLastGood));
+    support::SetUnchangeable(draft, false);
+  }
+}
+
+TEST_F(StrangeSaveFolder, AGameWhoseFolderWasRemovedNeverWritesIntoTheOneMadeAtItsPath) {
+  Plant("first");
+  if (!support::SetUnchangeable(folder / SaveFiles::kSave, true)) GTEST_SKIP() << "a file cannot be locked here";
+  Launched first(folder, folder);
+  // It holds a change that it could not store, and tries again.
+  EXPECT_TRUE(Await(60, [&] { return first.Errors().find("could not be written") != std::string::npos; }));
+  support::SetUnchangeable(folder / SaveFiles::kSave, false);
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  std::ofstream(folder / SaveFiles::kSave) << WriteSaveText({{"Whose", "second"}});
+  Launched second(folder, folder.string() + "-second");
+  EXPECT_TRUE(Await(60, [&] { return fs::exists(folder / SaveFiles::kLastGood); })) << second.Errors();
+
+  // Quitting, the first game tries to save once more.
+  first.Signal(SIGTERM);
+  EXPECT_TRUE(EndsWith(first.AwaitEnd(30), 0));
+  EXPECT_NE(first.Errors().find("the latest progress could not be saved: the save folder has been removed"),
+            std::string::npos)
+      << first.Errors();
+  second.Signal(SIGTERM);
+  EXPECT_TRUE(EndsWith(second.AwaitEnd(30), 0)) << second.Errors();
+  EXPECT_EQ(std::get<std::string>(Found(SaveFiles::kSave).at("Whose")), "second");
+  EXPECT_TRUE(Found(SaveFiles::kSave).contains(kWrittenAtLaunch));
 }
 
 }  // namespace

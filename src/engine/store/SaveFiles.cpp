@@ -116,10 +116,13 @@ void SaveFiles::Write(const SavedValues& values, const SavedValues* lastGood) {
   for (const char* name : {kSave, kLastGood}) {
     if (name == kLastGood && !lastGood) break;
     if (name == kLastGood && lastGood != &values) _text = WriteSaveText(*lastGood, std::move(_text));
-    if (MakeWayFor(name)) {
+    if (!MakeWayFor(name)) {
+      _failure = fmt::format("the damaged {} cannot be set aside", name);
+    } else if (name == kSave) {
       _storage.Write(name, _text);
     } else {
-      _failure = fmt::format("the damaged {} cannot be set aside", name);
+      // A copy newer than a whole save would be passed over at the next launch, and then written over.
+      _storage.WriteAfter(name, _text, kSave);
     }
   }
 }

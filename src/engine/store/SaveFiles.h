@@ -10,8 +10,8 @@ namespace engine {
 class Storage;
 
 /// The save and its last good copy, which is written right after it while the values came from a file that read back
-/// whole. A damaged file is set aside under a new name and is never written over. A file that cannot be read at all is
-/// not a damaged one: loading throws, and the file is left as it is.
+/// whole, and only once the save has been. A damaged file is set aside under a new name and is never written over. A
+/// file that cannot be read at all is not a damaged one: loading throws, and the file is left as it is.
 class SaveFiles {
  public:
   static constexpr const char* kSave = "save.json";

@@ -31,6 +31,12 @@ class Storage {
   /// Replaces the file whole or not at all, even if the power fails.
   virtual void Write(std::string_view name, std::string_view bytes) = 0;
   virtual void Append(std::string_view name, std::string_view bytes) = 0;
+  /// As `Write`, for a copy that must never be newer than the file it copies: it is carried out after the latest write
+  /// to `after`, and dropped if that one fails. The default suits a storage whose writes between two frames are kept or
+  /// lost together.
+  virtual void WriteAfter(std::string_view name, std::string_view bytes, [[maybe_unused]] std::string_view after) {
+    Write(name, bytes);
+  }
   /// Why a write to this file has failed, if one has since the last call. Never waits.
   virtual std::optional<std::string> TakeFailure(std::string_view name) = 0;
   /// Waits until every write has been carried out or has failed.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <ctime>
 #include <thread>
 
@@ -22,6 +23,19 @@ namespace {
 /// A hidden game wakes this often, to see whether it is shown again. SDL's own wait spins on some video drivers.
 constexpr std::chrono::milliseconds kHiddenSleep(100);
 
+/// Set by a signal to end the game; read between frames.
+volatile std::sig_atomic_t isEndAsked = 0;
+
+/// SDL turns SIGINT and SIGTERM into a quit, which saves first. A closed terminal and the quit key end the game the
+/// same way, instead of at once.
+void AskToEndOnHangUpAndQuitKey() {
+  struct sigaction action {};
+  action.sa_handler = [](int) { isEndAsked = 1; };
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+}
+
 Culture UsersCulture() {
   const locale_t locale = newlocale(LC_NUMERIC_MASK, "", nullptr);
   if (!locale) return {};
@@ -36,7 +50,9 @@ Culture UsersCulture() {
 }  // namespace
 
 DesktopPlatform::DesktopPlatform(Storage& storage, std::optional<IVec2> windowSize)
-    : _storage(storage), _culture(UsersCulture()), _window(windowSize) {}
+    : _storage(storage), _culture(UsersCulture()), _window(windowSize) {
+  AskToEndOnHangUpAndQuitKey();
+}
 
 void DesktopPlatform::Run(Runtime& runtime) {
   FramePacer pacer;
@@ -76,6 +92,7 @@ void DesktopPlatform::PollEvents(std::vector<PlatformEvent>& events) {
     if (event->kind == Kind::Hidden || event->kind == Kind::Shown) _speaker.SetPaused(event->kind == Kind::Hidden);
     events.push_back(std::move(*event));
   }
+  if (isEndAsked) events.push_back({Kind::Quit});
 }
 
 void DesktopPlatform::SetTextInput(bool isOn) { isOn ? SDL_StartTextInput() : SDL_StopTextInput(); }

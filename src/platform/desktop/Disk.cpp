@@ -5,24 +5,45 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "platform/desktop/Descriptor.h"
 
 namespace platform {
 namespace {
 
-void Require(bool isDone, const std::string& path) {
-  if (!isDone) throw std::system_error(errno, std::generic_category(), path);
+void Require(bool isDone, const std::string& file) {
+  if (!isDone) throw DiskFailure(errno, file);
+}
+
+/// Whether anything at all is there. Keeps `errno`.
+bool IsThere(int folder, const std::string& name) {
+  const int error = errno;
+  struct stat status {};
+  const bool isThere = fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  errno = error;
+  return isThere;
+}
+
+/// Whether something other than a plain file is there. Keeps `errno`.
+bool IsInTheWay(int folder, const std::string& name) {
+  const int error = errno;
+  struct stat status {};
+  const bool isInTheWay = fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(status.st_mode);
+  errno = error;
+  return isInTheWay;
 }
 
 }  // namespace
 
-int Disk::Open(const std::string& path, int flags) { return open(path.c_str(), flags | O_CLOEXEC, 0644); }
+int Disk::Open(int folder, const std::string& name, int flags) {
+  return openat(folder, name.c_str(), flags | O_CLOEXEC, 0644);
+}
 long Disk::Write(int file, std::string_view bytes) { return write(file, bytes.data(), bytes.size()); }
 int Disk::Sync(int file) { return fsync(file); }
-int Disk::Rename(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()); }
+int Disk::Rename(int folder, const std::string& from, const std::string& to) {
+  return renameat(folder, from.c_str(), folder, to.c_str());
+}
+int Disk::Remove(int folder, const std::string& name) { return unlinkat(folder, name.c_str(), 0); }
 
 bool Disk::WriteAll(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -34,9 +55,9 @@ bool Disk::WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
-std::string Disk::KindOf(const std::string& path) {
+std::string Disk::KindOf(int folder, const std::string& name) {
   struct stat status {};
-  if (lstat(path.c_str(), &status) != 0) return "nothing";
+  if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return "nothing";
   if (S_ISLNK(status.st_mode)) return "a link";
   if (S_ISFIFO(status.st_mode)) return "a pipe";
   if (S_ISSOCK(status.st_mode)) return "a socket";
@@ -45,17 +66,9 @@ std::string Disk::KindOf(const std::string& path) {
   return "a file";
 }
 
-bool Disk::IsInTheWay(const std::string& path) {
-  const int error = errno;
-  struct stat status {};
-  const bool isInTheWay = lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
-  errno = error;
-  return isInTheWay;
-}
-
-int Disk::OpenPlain(const std::string& path, int flags) {
+int Disk::OpenPlain(int folder, const std::string& name, int flags) {
   // Without O_NONBLOCK a pipe waits for a program at its other end, and a device for its hardware.
-  const int opened = Open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+  const int opened = Open(folder, name, flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
   if (opened < 0) return -1;
   struct stat status {};
   if (fstat(opened, &status) == 0 && S_ISREG(status.st_mode) &&
@@ -67,41 +80,50 @@ int Disk::OpenPlain(const std::string& path, int flags) {
   return -1;
 }
 
-bool Disk::MoveAside(const std::string& path, Asides* asides) {
+bool Disk::MoveAside(int folder, const std::string& name, Asides* asides) {
   std::string spare;
-  std::error_code unknown;
   int number = 0;
   do {
-    spare = fmt::format("{}.damaged-{}", path, ++number);
-  } while (std::filesystem::symlink_status(spare, unknown).type() != std::filesystem::file_type::not_found);
-  if (Rename(path, spare) != 0) return false;
+    spare = fmt::format("{}.damaged-{}", name, ++number);
+  } while (IsThere(folder, spare));
+  if (Rename(folder, name, spare) != 0) return false;
   if (asides) asides->push_back(spare);
   return true;
 }
 
-int Disk::OpenFile(const std::string& path, int flags, Asides* asides) {
-  const int opened = OpenPlain(path, flags);
-  if (opened >= 0 || !IsInTheWay(path)) return opened;
-  return MoveAside(path, asides) ? OpenPlain(path, flags) : -1;
+int Disk::OpenFile(int folder, const std::string& name, int flags, Asides* asides) {
+  const int opened = OpenPlain(folder, name, flags);
+  if (opened >= 0 || !IsInTheWay(folder, name)) return opened;
+  return MoveAside(folder, name, asides) ? OpenPlain(folder, name, flags) : -1;
 }
 
-void Disk::ReplaceFile(const std::string& path, std::string_view bytes, Asides* asides) {
-  const std::string draft = path + ".new";
-  const Descriptor file(OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC, asides));
+int Disk::OpenDraft(int folder, const std::string& name, std::string& draft, Asides* asides) {
+  // A draft left by a run under another user, or one locked against changes, must not stop every save. Each name that
+  // is passed over holds such a file, so this ends.
+  for (int number = 0;; ++number) {
+    draft = number == 0 ? name + ".new" : fmt::format("{}.new-{}", name, number);
+    for (bool isRemoved = false;; isRemoved = true) {
+      const int opened = OpenFile(folder, draft, O_WRONLY | O_CREAT | O_TRUNC, asides);
+      if (opened >= 0 || (errno != EACCES && errno != EPERM) || !IsThere(folder, draft)) return opened;
+      if (isRemoved || Remove(folder, draft) != 0) break;
+    }
+  }
+}
+
+void Disk::ReplaceFile(int folder, const std::string& name, std::string_view bytes, Asides* asides) {
+  std::string draft;
+  const Descriptor file(OpenDraft(folder, name, draft, asides));
   Require(file.IsOpen() && WriteAll(file.Number(), bytes) && Sync(file.Number()) == 0, draft);
   // A rename would silently replace a link or a pipe, and cannot replace a folder.
-  Require(!IsInTheWay(path) || MoveAside(path, asides), path);
-  Require(Rename(draft, path) == 0, path);
-
+  Require(!IsInTheWay(folder, name) || MoveAside(folder, name, asides), name);
+  Require(Rename(folder, draft, name) == 0, name);
   // The new name is only safe once the folder is on the disk too. Some file systems have no such step.
-  const std::string parent = std::filesystem::path(path).parent_path();
-  const Descriptor folder(Open(parent, O_RDONLY | O_DIRECTORY));
-  Require(folder.IsOpen() && (Sync(folder.Number()) == 0 || errno == EINVAL), parent);
+  Require(Sync(folder) == 0 || errno == EINVAL, "");
 }
 
-void Disk::AppendToFile(const std::string& path, std::string_view bytes, Asides* asides) {
-  const Descriptor file(OpenFile(path, O_WRONLY | O_CREAT | O_APPEND, asides));
-  Require(file.IsOpen() && WriteAll(file.Number(), bytes), path);
+void Disk::AppendToFile(int folder, const std::string& name, std::string_view bytes, Asides* asides) {
+  const Descriptor file(OpenFile(folder, name, O_WRONLY | O_CREAT | O_APPEND, asides));
+  Require(file.IsOpen() && WriteAll(file.Number(), bytes), name);
 }
 
 }  // namespace platform

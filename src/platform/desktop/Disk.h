@@ -2,43 +2,57 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace platform {
 
+/// A step of writing that failed, and the file in the folder that it failed on: empty for the folder itself.
+class DiskFailure : public std::system_error {
+ public:
+  DiskFailure(int error, const std::string& file)
+      : std::system_error(error, std::generic_category(), file), file(file) {}
+
+  std::string file;
+};
+
 /// The system calls that writing a file is made of, each with its own result and `errno`. Tests break them one by one.
-/// Only plain files are ever opened. Anything else that stands where a file should be (a symbolic link, a pipe, a
-/// socket, a device, a folder) is moved aside, to `{path}.damaged-{n}`, and the file is made anew; so nothing is
-/// followed and no open waits for another program.
+/// Every file is named within a folder that is open, so whatever is done to the folder's path meanwhile, the files stay
+/// in the folder that was opened. Only plain files are ever opened. Anything else that stands where a file should be (a
+/// symbolic link, a pipe, a socket, a device, a folder) is moved aside, to `{name}.damaged-{n}`, and the file is made
+/// anew; so nothing is followed and no open waits for another program.
 class Disk {
  public:
-  /// Where things that stood in the way were moved to.
+  /// Where things that stood in the way were moved to, by name.
   using Asides = std::vector<std::string>;
 
   virtual ~Disk() = default;
 
-  virtual int Open(const std::string& path, int flags);
+  virtual int Open(int folder, const std::string& name, int flags);
   virtual long Write(int file, std::string_view bytes);
   virtual int Sync(int file);
-  virtual int Rename(const std::string& from, const std::string& to);
+  virtual int Rename(int folder, const std::string& from, const std::string& to);
+  virtual int Remove(int folder, const std::string& name);
 
-  /// Leaves the old file or the new one, wherever it stops. Both throw a `std::system_error` when a step fails. Each
-  /// adds to `asides` where what stood in the way went, even when it fails later.
-  void ReplaceFile(const std::string& path, std::string_view bytes, Asides* asides = nullptr);
-  void AppendToFile(const std::string& path, std::string_view bytes, Asides* asides = nullptr);
+  /// Leaves the old file or the new one, wherever it stops. Both throw a `DiskFailure` when a step fails. Each adds to
+  /// `asides` where what stood in the way went, even when it fails later.
+  void ReplaceFile(int folder, const std::string& name, std::string_view bytes, Asides* asides = nullptr);
+  void AppendToFile(int folder, const std::string& name, std::string_view bytes, Asides* asides = nullptr);
 
   /// Opens a plain file, first moving whatever else is there out of the way. Adds to `asides` where that went.
-  int OpenFile(const std::string& path, int flags, Asides* asides = nullptr);
+  int OpenFile(int folder, const std::string& name, int flags, Asides* asides = nullptr);
 
-  /// "a link", "a pipe" and so on, for telling the player what was found.
-  static std::string KindOf(const std::string& path);
+  /// "a link", "a pipe" and so on, for telling the player what was found; "nothing" if nothing is there. `folder` may
+  /// be `AT_FDCWD`, for a path.
+  static std::string KindOf(int folder, const std::string& name);
 
  private:
   /// -1 if what is there is no plain file, even if it could be opened.
-  int OpenPlain(const std::string& path, int flags);
-  /// Whether something other than a plain file is there. Keeps `errno`.
-  static bool IsInTheWay(const std::string& path);
-  bool MoveAside(const std::string& path, Asides* asides);
+  int OpenPlain(int folder, const std::string& name, int flags);
+  /// A draft of the file, opened empty. One that is left over and may not be written is removed, or where it cannot
+  /// be, passed over for a name of its own.
+  int OpenDraft(int folder, const std::string& name, std::string& draft, Asides* asides);
+  bool MoveAside(int folder, const std::string& name, Asides* asides);
   bool WriteAll(int file, std::string_view bytes);
 };
 

@@ -28,41 +28,26 @@ int OpenFolder(const std::string& folder) {
 }
 
 /// A folder that the game may open but not write in, such as one of the system's, would lose all that is played.
-void RequireRoomForFiles(const std::string& folder) {
-  const std::string probe = fs::path(folder) / "probe.tmp";
-  unlink(probe.c_str());
-  const int made = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+void RequireRoomForFiles(int folder, const std::string& path) {
+  constexpr const char* kProbe = "probe.tmp";
+  unlinkat(folder, kProbe, 0);
+  const int made = openat(folder, kProbe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (made < 0) {
     throw std::runtime_error(
-        fmt::format("cannot use the save folder {}: no file can be made in it ({})", folder, std::strerror(errno)));
+        fmt::format("cannot use the save folder {}: no file can be made in it ({})", path, std::strerror(errno)));
   }
   close(made);
-  unlink(probe.c_str());
-}
-
-/// Said to the player, so it names what they can mend rather than the call that failed.
-std::string PlainReason(const std::system_error& error) {
-  switch (error.code().value()) {
-    case ENOSPC:
-    case EDQUOT:
-      return "the disk is full";
-    case EROFS:
-    case EACCES:
-    case EPERM:
-      return "the save folder cannot be written to";
-    default:
-      return fmt::format("the disk failed ({})", error.what());
-  }
+  unlinkat(folder, kProbe, 0);
 }
 
 }  // namespace
 
 FolderStorage::FolderStorage(std::string folder, Disk& disk)
-    : _folder(std::move(folder)), _disk(disk), _lock(OpenFolder(_folder)) {
+    : _path(std::move(folder)), _disk(disk), _folder(OpenFolder(_path)) {
   // A file system that has no locks is no reason to refuse to play.
-  if (flock(_lock.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
-    throw std::runtime_error(fmt::format("another copy of the game is using the save folder {}", _folder));
-  RequireRoomForFiles(_folder);
+  if (flock(_folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    throw std::runtime_error(fmt::format("another copy of the game is using the save folder {}", _path));
+  RequireRoomForFiles(_folder.Number(), _path);
   _writer = std::thread(&FolderStorage::Work, this);
 }
 
@@ -82,14 +67,13 @@ std::string FolderStorage::DefaultFolder() {
   throw std::runtime_error("there is no home folder to keep the save in; name a folder with --save-dir");
 }
 
-std::string FolderStorage::PathOf(std::string_view name) const { return fs::path(_folder) / name; }
+std::string FolderStorage::PathOf(std::string_view name) const { return fs::path(_path) / name; }
 
 void FolderStorage::ReportAsides(const Disk::Asides& asides) {
   if (!asides.empty()) _sizes.clear();
   for (const std::string& aside : asides) {
-    const std::string name = fs::path(aside).stem().filename();
-    engine::Log::Warning("{} was {}, which the game never opens; it is set aside as {}", name, Disk::KindOf(aside),
-                         fs::path(aside).filename().string());
+    engine::Log::Warning("{} was {}, which the game never opens; it is set aside as {}",
+                         fs::path(aside).stem().string(), Disk::KindOf(_folder.Number(), aside), aside);
   }
 }
 
@@ -105,7 +89,7 @@ void FolderStorage::ReportWritersAsides() {
 std::optional<std::string> FolderStorage::Read(std::string_view name) {
   Flush();
   Disk::Asides asides;
-  const Descriptor file(_disk.OpenFile(PathOf(name), O_RDONLY, &asides));
+  const Descriptor file(_disk.OpenFile(_folder.Number(), std::string(name), O_RDONLY, &asides));
   const int error = errno;
   ReportAsides(asides);
   if (!file.IsOpen() && error == ENOENT) return std::nullopt;
@@ -124,19 +108,26 @@ std::optional<std::string> FolderStorage::Read(std::string_view name) {
 std::size_t FolderStorage::Size(std::string_view name) {
   if (const auto known = _sizes.find(name); known != _sizes.end()) return known->second;
   struct stat status {};
-  const bool isFile = lstat(PathOf(name).c_str(), &status) == 0 && S_ISREG(status.st_mode);
-  return _sizes[std::string(name)] = isFile ? static_cast<std::size_t>(status.st_size) : 0;
+  const std::string file(name);
+  const bool isFile =
+      fstatat(_folder.Number(), file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+  return _sizes[file] = isFile ? static_cast<std::size_t>(status.st_size) : 0;
 }
 
 bool FolderStorage::Rename(std::string_view from, std::string_view to) {
   Flush();
   _sizes.clear();
-  return _disk.Rename(PathOf(from), PathOf(to)) == 0;
+  return _disk.Rename(_folder.Number(), std::string(from), std::string(to)) == 0;
 }
 
 void FolderStorage::Write(std::string_view name, std::string_view bytes) {
   KnownSize(name) = bytes.size();
   Enqueue(name, bytes, false);
+}
+
+void FolderStorage::WriteAfter(std::string_view name, std::string_view bytes, std::string_view after) {
+  KnownSize(name) = bytes.size();
+  Enqueue(name, bytes, false, after);
 }
 
 void FolderStorage::Append(std::string_view name, std::string_view bytes) {
@@ -150,7 +141,7 @@ std::size_t& FolderStorage::KnownSize(std::string_view name) {
   return known != _sizes.end() ? known->second : _sizes[std::string(name)];
 }
 
-void FolderStorage::Enqueue(std::string_view name, std::string_view bytes, bool isAppend) {
+void FolderStorage::Enqueue(std::string_view name, std::string_view bytes, bool isAppend, std::string_view after) {
   const std::lock_guard lock(_mutex);
   // A slow disk skips to the newest state instead of falling further and further behind. The newest keeps the place
   // of the one it replaces, so that no file waits for ever behind another.
@@ -160,13 +151,18 @@ void FolderStorage::Enqueue(std::string_view name, std::string_view bytes, bool 
     job->bytes += bytes;
     return;
   }
-  if (job == _jobs.end()) {
+  // A copy goes behind the write that it follows, which this round may have just added at the end.
+  const auto isAfter = [&](const Job& other) { return !after.empty() && other.name == after; };
+  if (job != _jobs.end() && std::any_of(std::next(job), _jobs.end(), isAfter)) {
+    _jobs.splice(_jobs.end(), _jobs, job);
+  } else if (job == _jobs.end()) {
     if (_doneJobs.empty()) _doneJobs.emplace_back();
     _jobs.splice(_jobs.end(), _doneJobs, job = _doneJobs.begin());
   }
   job->name = name;
   job->bytes = bytes;
   job->isAppend = isAppend;
+  job->after = after;
   _changed.notify_all();
 }
 
@@ -192,21 +188,51 @@ void FolderStorage::Work() {
     _changed.wait(lock, [&] { return !_jobs.empty() || _isClosing; });
     if (_jobs.empty()) return;
     const Job& job = _jobs.front();
+    const bool isDropped = !job.after.empty() && _failing.contains(job.after);
     lock.unlock();
     std::optional<std::string> failure;
     Disk::Asides asides;
     try {
-      (_disk.*(job.isAppend ? &Disk::AppendToFile : &Disk::ReplaceFile))(PathOf(job.name), job.bytes, &asides);
-    } catch (const std::system_error& error) {
+      if (!isDropped) {
+        (_disk.*(job.isAppend ? &Disk::AppendToFile : &Disk::ReplaceFile))(_folder.Number(), job.name, job.bytes,
+                                                                           &asides);
+      }
+    } catch (const DiskFailure& error) {
       failure = PlainReason(error);
     } catch (const std::exception& error) {
       failure = error.what();
     }
     lock.lock();
-    if (failure) _failures[job.name] = *failure;
+    if (failure) {
+      _failures[job.name] = *failure;
+      _failing.insert(job.name);
+    } else if (!isDropped) {
+      _failing.erase(job.name);
+    }
     _writersAsides.insert(_writersAsides.end(), asides.begin(), asides.end());
     _doneJobs.splice(_doneJobs.end(), _jobs, _jobs.begin());
     _changed.notify_all();
+  }
+}
+
+std::string FolderStorage::PlainReason(const DiskFailure& failure) const {
+  struct stat folder {};
+  if (fstat(_folder.Number(), &folder) == 0 && folder.st_nlink == 0) return "the save folder has been removed";
+  switch (failure.code().value()) {
+    case ENOSPC:
+    case EDQUOT:
+      return "the disk is full";
+    case EACCES:
+    case EPERM:
+      // A file that is there may forbid it itself, where the folder would allow it.
+      if (!failure.file.empty() && Disk::KindOf(_folder.Number(), failure.file) != "nothing")
+        return fmt::format("the game may not change {}", failure.file);
+      return "the save folder cannot be written to";
+    case EROFS:
+      return "the save folder cannot be written to";
+    default:
+      return fmt::format("the disk failed ({}: {})", failure.file.empty() ? "the save folder" : failure.file,
+                         failure.code().message());
   }
 }
 

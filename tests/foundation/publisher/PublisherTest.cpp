@@ -111,6 +111,22 @@ TEST(Analytics, TheFilesStayWithinTheirCapAndKeepTheLatest) {
   EXPECT_NE(sandbox.device.storage.Read(AnalyticsFile::kName)->find("e99"), std::string::npos);
 }
 
+TEST(Analytics, EventsThatCannotBeStoredAreWarnedOfOnce) {
+  for (const bool isFull : {false, true}) {
+    SCOPED_TRACE(isFull ? "a full file, which cannot make way" : "appended to");
+    support::Sandbox sandbox;
+    MemoryStorage& storage = sandbox.device.storage;
+    if (isFull) storage.files[AnalyticsFile::kName] = std::string(AnalyticsFile::kMostBytes, 'x');
+    storage.SetBroken(true);
+    const ExpectedLog warning("analytics are not being kept in analytics.jsonl");
+    for (int i = 0; i < 5; ++i) {
+      Marlinth::TrackCustomEvent("lost", {});
+      sandbox.Step();
+    }
+    EXPECT_EQ(warning.Count(), 1);
+  }
+}
+
 TEST(Analytics, TheConsentSwitchStopsTheFileForGood) {
   Game game;
   game.EnterMenu();

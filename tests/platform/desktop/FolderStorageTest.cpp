@@ -1,5 +1,6 @@
 #include "platform/desktop/FolderStorage.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -13,6 +14,7 @@
 
 #include "engine/store/SaveFiles.h"
 #include "support/ExpectedLog.h"
+#include "support/Unchangeable.h"
 
 namespace {
 
@@ -29,13 +31,15 @@ struct BreakingDisk : Disk {
     errno = EIO;
     return isCrash ? index >= brokenStep : index == brokenStep;
   }
-  int Open(const std::string& path, int flags) override { return Fails('o') ? -1 : Disk::Open(path, flags); }
+  int Open(int folder, const std::string& name, int flags) override {
+    return Fails('o') ? -1 : Disk::Open(folder, name, flags);
+  }
   long Write(int file, std::string_view bytes) override {
     return Fails('w') ? -1 : Disk::Write(file, bytes.substr(0, 60));
   }
   int Sync(int file) override { return Fails('s') ? -1 : Disk::Sync(file); }
-  int Rename(const std::string& from, const std::string& to) override {
-    return Fails('r') ? -1 : Disk::Rename(from, to);
+  int Rename(int folder, const std::string& from, const std::string& to) override {
+    return Fails('r') ? -1 : Disk::Rename(folder, from, to);
   }
 
   int brokenStep;
@@ -53,8 +57,8 @@ struct FolderStorageTest : testing::Test {
 TEST_F(FolderStorageTest, BreakingAnyStepOfASaveLeavesTheOldStateOrTheNew) {
   const SavedValues before = {{"coins", 500}, {"sword", 0}};
   const SavedValues after = {{"coins", 0}, {"sword", 1}};
-  // For each of the two files: open, write in two pieces, sync, rename, then open and sync the folder.
-  const std::string allSteps = "owwsrosowwsros";
+  // For each of the two files: open, write in two pieces, sync, rename, then sync the folder.
+  const std::string allSteps = "owwsrsowwsrs";
   const int count = static_cast<int>(allSteps.size());
 
   for (const bool isCrash : {false, true}) {
@@ -74,9 +78,11 @@ TEST_F(FolderStorageTest, BreakingAnyStepOfASaveLeavesTheOldStateOrTheNew) {
         if (step == count) EXPECT_EQ(breaking.steps, allSteps);
       }
       FolderStorage storage(folder, disk);
-      EXPECT_EQ(SaveFiles(storage).Load().values, step <= static_cast<int>(allSteps.find('r')) ? before : after);
+      const SavedValues saved = SaveFiles(storage).Load().values;
+      EXPECT_EQ(saved, step <= static_cast<int>(allSteps.find('r')) ? before : after);
+      // A copy newer than the save would be passed over, and lost.
       const SavedValues lastGood = ReadSaveText(storage.Read(SaveFiles::kLastGood).value(), "");
-      EXPECT_TRUE(lastGood == before || lastGood == after);
+      EXPECT_TRUE(lastGood == before || (lastGood == after && saved == after));
       EXPECT_FALSE(storage.Read("save.damaged-1.json"));
     }
   }
@@ -106,6 +112,35 @@ TEST_F(FolderStorageTest, AStalledDiskHoldsUpNoWriterAndEndsWithTheNewestState) 
   EXPECT_EQ(storage.Read("state"), "99");
   EXPECT_EQ(storage.Read("log"), "979899");
   EXPECT_LE(stalled.syncs, 6);
+}
+
+TEST_F(FolderStorageTest, ACopyWaitsForTheWriteThatItFollowsAndIsDroppedIfThatFails) {
+  // The first save stalls while the next round comes, and the second save then fails.
+  struct StalledDisk : Disk {
+    int Sync(int file) override {
+      if (syncs++ == 0) released.wait();
+      return Disk::Sync(file);
+    }
+    int Rename(int folder, const std::string& from, const std::string& to) override {
+      errno = ENOSPC;
+      return to == "save" && ++saves == 2 ? -1 : Disk::Rename(folder, from, to);
+    }
+    std::promise<void> release;
+    std::future<void> released = release.get_future();
+    int syncs = 0;
+    int saves = 0;
+  } stalled;
+
+  FolderStorage storage(folder, stalled);
+  for (const char* round : {"1", "2"}) {
+    storage.Write("save", round);
+    storage.WriteAfter("copy", round, "save");
+  }
+  stalled.release.set_value();
+  storage.Flush();
+  EXPECT_EQ(storage.TakeFailure("save"), "the disk is full");
+  EXPECT_EQ(storage.Read("save"), "1");
+  EXPECT_EQ(storage.Read("copy"), std::nullopt);
 }
 
 /// Puts something other than a plain file at the path. False if this system does not allow it.
@@ -162,8 +197,8 @@ TEST_F(FolderStorageTest, WhatIsNoPlainFileIsSetAsideAndNeverOpened) {
     EXPECT_EQ(warning.Count(), std::size(planted));
     for (const std::string& name : planted) {
       SCOPED_TRACE(name);
-      EXPECT_EQ(Disk::KindOf(fs::path(folder) / (name + ".damaged-1")), kind);
-      EXPECT_NE(Disk::KindOf(fs::path(folder) / name), kind);
+      EXPECT_EQ(Disk::KindOf(AT_FDCWD, fs::path(folder) / (name + ".damaged-1")), kind);
+      EXPECT_NE(Disk::KindOf(AT_FDCWD, fs::path(folder) / name), kind);
       if (kind != "a link") continue;
       std::ifstream target(outside + name);
       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), {}), "{\"theirs\": 1}");
@@ -177,9 +212,9 @@ TEST_F(FolderStorageTest, WhatIsNoPlainFileIsSetAsideAndNeverOpened) {
 
 TEST_F(FolderStorageTest, ASaveThatCannotBeOpenedIsLeftAsItIs) {
   struct ForbiddingDisk : Disk {
-    int Open(const std::string& path, int flags) override {
+    int Open(int folder, const std::string& name, int flags) override {
       errno = EACCES;
-      return path.ends_with("/save.json") ? -1 : Disk::Open(path, flags);
+      return name == "save.json" ? -1 : Disk::Open(folder, name, flags);
     }
   } forbidding;
   {
@@ -198,14 +233,23 @@ TEST_F(FolderStorageTest, ASaveThatCannotBeOpenedIsLeftAsItIs) {
   EXPECT_FALSE(storage.Read("save.damaged-1.json"));
 }
 
+/// Why writing the save failed, with the folder's path taken out.
+std::string FailureOfASave(FolderStorage& storage, const std::string& folder) {
+  storage.Write(SaveFiles::kSave, "{}");
+  storage.Flush();
+  std::string reason = storage.TakeFailure(SaveFiles::kSave).value_or("");
+  if (const auto at = reason.find(folder + "/"); at != reason.npos) reason.erase(at, folder.size() + 1);
+  return reason;
+}
+
 TEST_F(FolderStorageTest, AFailedWriteSaysWhatThePlayerCanMend) {
-  struct FullDisk : Disk {
-    int Sync(int) override {
+  struct RefusingDisk : Disk {
+    int Open(int folder, const std::string& name, int flags) override {
       errno = error;
-      return -1;
+      return name.ends_with(".new") ? -1 : Disk::Open(folder, name, flags);
     }
     int error = 0;
-  } full;
+  } refusing;
   const struct {
     int error;
     const char* reason;
@@ -214,14 +258,85 @@ TEST_F(FolderStorageTest, AFailedWriteSaysWhatThePlayerCanMend) {
                {EACCES, "the save folder cannot be written to"},
                {EIO, "the disk failed (save.json.new: Input/output error)"}};
   for (const auto& test : cases) {
-    full.error = test.error;
-    FolderStorage storage(folder, full);
-    storage.Write("save.json", "{}");
-    storage.Flush();
-    std::string reason = storage.TakeFailure("save.json").value_or("");
-    if (const auto at = reason.find(folder + "/"); at != reason.npos) reason.erase(at, folder.size() + 1);
-    EXPECT_EQ(reason, test.reason);
+    refusing.error = test.error;
+    FolderStorage storage(folder, refusing);
+    EXPECT_EQ(FailureOfASave(storage, folder), test.reason);
   }
+}
+
+TEST_F(FolderStorageTest, ASaveThatMayNotBeReplacedIsNamedAndItsCopyIsNotWrittenAhead) {
+  const std::string save = folder + "/" + SaveFiles::kSave;
+  {
+    FolderStorage storage(folder, disk);
+    SaveFiles(storage).Write({{"coins", 3372}});
+  }
+  if (!support::SetUnchangeable(save, true)) GTEST_SKIP() << "this file system or user cannot lock a file";
+  {
+    FolderStorage storage(folder, disk);
+    SaveFiles files(storage);
+    files.Write({{"coins", 4372}});
+    files.Flush();
+    EXPECT_EQ(files.TakeFailure(), "the game may not change save.json");
+  }
+  support::SetUnchangeable(save, false);
+  FolderStorage storage(folder, disk);
+  EXPECT_EQ(ReadSaveText(storage.Read(SaveFiles::kLastGood).value(), ""), (SavedValues{{"coins", 3372}}));
+}
+
+TEST_F(FolderStorageTest, ALeftoverDraftThatMayNotBeWrittenHoldsUpNoSave) {
+  namespace fs = std::filesystem;
+  const std::string draft = folder + "/save.json.new";
+  // As one that another user's run left: it may not be opened, though the folder lets it be removed.
+  struct ForbiddingDisk : Disk {
+    int Open(int folder, const std::string& name, int flags) override {
+      errno = EACCES;
+      return name == "save.json.new" && KindOf(folder, name) != "nothing" ? -1 : Disk::Open(folder, name, flags);
+    }
+  } forbidding;
+  for (const bool isLocked : {false, true}) {
+    SCOPED_TRACE(isLocked ? "locked against changes" : "another user's");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(draft) << "theirs";
+    if (isLocked && !support::SetUnchangeable(draft, true)) continue;
+    {
+      FolderStorage storage(folder, isLocked ? disk : forbidding);
+      SaveFiles files(storage);
+      for (const int coins : {4372, 5372}) {
+        files.Write({{"coins", coins}});
+        files.Flush();
+        EXPECT_FALSE(files.TakeFailure());
+        EXPECT_EQ(files.Load().values, (SavedValues{{"coins", coins}}));
+      }
+    }
+    EXPECT_EQ(fs::exists(draft), isLocked);
+    support::SetUnchangeable(draft, false);
+    // Drafts under other names are put in place each time, as the usual one is.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2 + isLocked);
+  }
+}
+
+TEST_F(FolderStorageTest, AFolderRemovedInPlayIsWrittenNoMoreAndOneMadeAtItsPathIsLeftAlone) {
+  namespace fs = std::filesystem;
+  FolderStorage first(folder, disk);
+  SaveFiles files(first);
+  files.Write({{"coins", 5647}});
+  files.Flush();
+  fs::remove_all(folder);
+  {
+    FolderStorage second(folder, disk);
+    SaveFiles(second).Write({{"coins", 6650}});
+    second.Flush();
+    files.Write({{"coins", 100}});
+    first.Append("analytics.jsonl", "{}\n");
+    files.Flush();
+    EXPECT_EQ(files.TakeFailure(), "the save folder has been removed");
+    EXPECT_EQ(first.TakeFailure("analytics.jsonl"), "the save folder has been removed");
+    EXPECT_FALSE(first.Read(SaveFiles::kSave));
+  }
+  FolderStorage second(folder, disk);
+  EXPECT_EQ(SaveFiles(second).Load().values, (SavedValues{{"coins", 6650}}));
+  EXPECT_EQ(second.Size("analytics.jsonl"), 0u);
 }
 
 TEST_F(FolderStorageTest, OnlyOneCopyHasTheFolderAtATime) {

@@ -1,5 +1,8 @@
 #include "foundation/publisher/standin/AnalyticsFile.h"
 
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/store/Preferences.h"
 #include "engine/store/Storage.h"
@@ -21,7 +24,7 @@ std::string Timestamp() {
 bool AnalyticsFile::IsAllowed() { return Preferences::GetInt(kConsentKey, 1) == 1; }
 void AnalyticsFile::SetAllowed(bool isAllowed) { Preferences::SetInt(kConsentKey, isAllowed ? 1 : 0); }
 
-void AnalyticsFile::Write(const std::string& event, const EventProperties& properties) const {
+void AnalyticsFile::Write(const std::string& event, const EventProperties& properties) {
   if (!IsAllowed()) return;
   Json values = Json::Map();
   for (const EventProperty& property : properties) values.Set(property.key, property.value);
@@ -33,8 +36,18 @@ void AnalyticsFile::Write(const std::string& event, const EventProperties& prope
   std::string line = record.Dump() + '\n';
 
   Storage& storage = Runtime::Host().UserStorage();
-  if (storage.Size(kName) + line.size() > kMostBytes && !storage.Rename(kName, kPreviousName)) return;
+  // Appends are carried out later, so a failure is learnt of at the next event.
+  if (const auto failure = storage.TakeFailure(kName)) SayLost(*failure);
+  if (storage.Size(kName) + line.size() > kMostBytes && !storage.Rename(kName, kPreviousName)) {
+    SayLost(fmt::format("{} cannot be renamed to {}", kName, kPreviousName));
+    return;
+  }
   storage.Append(kName, std::move(line));
+}
+
+void AnalyticsFile::SayLost(const std::string& reason) {
+  // Said once, since every event would say it again.
+  if (!std::exchange(_isLossSaid, true)) Log::Warning("analytics are not being kept in {}: {}", kName, reason);
 }
 
 }  // namespace foundation

@@ -17,10 +17,14 @@ class AnalyticsFile {
   static void SetAllowed(bool isAllowed);
 
   void SetContext(const std::string& key, const std::string& value) { _context.Set(key, value); }
-  void Write(const std::string& event, const EventProperties& properties = {}) const;
+  /// An event that cannot be stored is dropped; the first is warned of.
+  void Write(const std::string& event, const EventProperties& properties = {});
 
  private:
+  void SayLost(const std::string& reason);
+
   Json _context = Json::Map();
+  bool _isLossSaid = false;
 };
 
 }  // namespace foundation
