@@ -56,7 +56,10 @@ class Store final : public System {
     return entry != _lastGood.end() ? &entry->second : nullptr;
   }
 
-  void KeepLastGood() { _isGood = false; }
+  void KeepDamaged() {
+    _isGood = false;
+    _files.CopyAside();
+  }
 
   void Set(std::string_view key, SavedValue value) {
     Vouch(key);
@@ -162,7 +165,7 @@ std::optional<std::string> Preferences::GetLastGoodString(std::string_view key) 
   const auto* text = std::get_if<std::string>(TheStore().FindLastGood(key));
   return text ? std::optional(*text) : std::nullopt;
 }
-void Preferences::KeepLastGood() { TheStore().KeepLastGood(); }
+void Preferences::KeepDamaged() { TheStore().KeepDamaged(); }
 
 bool Preferences::HasKey(std::string_view key) { return TheStore().Find(key) != nullptr; }
 void Preferences::DeleteKey(std::string_view key) { TheStore().Delete(key); }

@@ -37,9 +37,10 @@ class Preferences {
 
   /// The text under the key in the last good copy of the save, as it was when the game started.
   static std::optional<std::string> GetLastGoodString(std::string_view key);
-  /// For a value that turned out to be damaged: the last good copy is left as it is until a launch reads the save
-  /// back whole, so that it never mirrors a save that lost something.
-  static void KeepLastGood();
+  /// For a value that turned out to be damaged: the save as it was loaded is copied aside as a damaged file is, once
+  /// a launch, and the last good copy is left as it is until a launch reads the save back whole, so that it never
+  /// mirrors a save that lost something.
+  static void KeepDamaged();
 
   /// Stores the changes at the end of this frame instead of within the second.
   static void Save();

@@ -37,10 +37,12 @@ SaveFiles::Loaded SaveFiles::Load() {
   auto saved = ReadSound(kSave, save, damaged);
   auto lastGoodValues = ReadSound(kLastGood, lastGood, damagedInLastGood);
   if (saved) {
+    if (damaged.empty()) _source.emplace(kSave, *save);
     if (!damaged.empty()) TakeFromLastGood(*saved, damaged, lastGoodValues.value_or(SavedValues()));
     return {std::move(*saved), !damaged.empty(), damaged.empty(), std::move(lastGoodValues).value_or(SavedValues())};
   }
   if (lastGoodValues) {
+    if (damagedInLastGood.empty()) _source.emplace(kLastGood, *lastGood);
     Log::Warning("going on from the last good copy of the save");
     return {*lastGoodValues, true, damagedInLastGood.empty(), *lastGoodValues};
   }
@@ -125,6 +127,14 @@ void SaveFiles::Write(const SavedValues& values, const SavedValues* lastGood) {
       _storage.WriteAfter(name, _text, kSave);
     }
   }
+}
+
+void SaveFiles::CopyAside() {
+  if (!_source) return;
+  const std::string aside = FreeAsideName();
+  _storage.Write(aside, _source->second);
+  Log::Info("{} is copied to {}", _source->first, aside);
+  _source.reset();
 }
 
 std::optional<std::string> SaveFiles::TakeFailure() {

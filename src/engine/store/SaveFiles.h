@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/store/SaveText.h"
@@ -36,6 +37,9 @@ class SaveFiles {
   /// The last good copy gets `lastGood`, which is usually `&values`; with none it is left as it is.
   void Write(const SavedValues& values, const SavedValues* lastGood);
   void Write(const SavedValues& values) { Write(values, &values); }
+  /// Copies the file that the values were loaded from to a free damaged name, for damage found within a value only as
+  /// it is read. Once a launch: a file that loading copied or set aside already is not copied again.
+  void CopyAside();
   /// Why writing has failed, if it has since the last call.
   std::optional<std::string> TakeFailure();
   void Flush();
@@ -53,6 +57,8 @@ class SaveFiles {
   /// Kept for its memory, since a run is saved again and again.
   std::string _text;
   std::vector<std::string_view> _damaged;
+  /// The name and text of the file that the values were loaded from, until it is copied aside.
+  std::optional<std::pair<const char*, std::string>> _source;
   std::optional<std::string> _failure;
 };
 

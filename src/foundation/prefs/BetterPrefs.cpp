@@ -36,13 +36,29 @@ std::optional<Json> BetterPrefs::GetStruct(const std::string& key, const std::st
 
 bool BetterPrefs::HasStruct(const std::string& key, const std::string& type) { return HasKey(GetStructKey(key, type)); }
 
-void BetterPrefs::ReadRescued(const std::string& key, const std::string& type, const std::function<void()>& read) {
+void BetterPrefs::ReadRescued(const std::string& key, const std::string& type, Mender mend,
+                              const std::function<void()>& read) {
+  std::string damaged;
   try {
     return read();
   } catch (const JsonError& fault) {
-    SetAside(key, type, fault);
+    damaged = SetAside(key, type, fault);
   }
   const std::string recordKey = GetStructKey(key, type);
+  if (const auto mended = Mended(damaged, recordKey, mend)) {
+    SetString(recordKey, *mended);
+    try {
+      read();
+      Log::Warning(
+          "the saved value '{}' keeps what reads whole of it; the rest is taken from the last good copy of the "
+          "save where that has it, or starts empty",
+          key);
+      return;
+    } catch (const JsonError& fault) {
+      DeleteKey(recordKey);
+      Log::Warning("the saved value '{}' cannot be mended: {}", key, fault.what());
+    }
+  }
   if (const auto lastGood = Preferences::GetLastGoodString(recordKey); lastGood && !lastGood->empty()) {
     SetString(recordKey, *lastGood);
     try {
@@ -58,14 +74,33 @@ void BetterPrefs::ReadRescued(const std::string& key, const std::string& type, c
   read();
 }
 
-void BetterPrefs::SetAside(const std::string& key, const std::string& type, const JsonError& fault) {
-  Preferences::KeepLastGood();
+std::optional<std::string> BetterPrefs::Mended(const std::string& damaged, const std::string& recordKey, Mender mend) {
+  const auto parse = [](const std::string& text) -> std::optional<Json> {
+    try {
+      return Json::Parse(text, "the saved text");
+    } catch (const JsonError&) {
+      return std::nullopt;
+    }
+  };
+  // Where the record is no longer an object, nothing in it can be told from anything else.
+  const std::optional<Json> record = parse(damaged);
+  if (!record || !record->IsMap()) return std::nullopt;
+  const auto lastGoodText = Preferences::GetLastGoodString(recordKey);
+  const std::optional<Json> lastGood = lastGoodText ? parse(*lastGoodText) : std::nullopt;
+  const std::optional<Json> mended = mend(*record, lastGood ? &*lastGood : nullptr);
+  return mended ? std::optional(mended->Dump()) : std::nullopt;
+}
+
+std::string BetterPrefs::SetAside(const std::string& key, const std::string& type, const JsonError& fault) {
+  Preferences::KeepDamaged();
   const std::string recordKey = GetStructKey(key, type);
   std::string spareKey = recordKey + "::Damaged";
   for (int number = 2; HasKey(spareKey); ++number) spareKey = fmt::format("{}::Damaged{}", recordKey, number);
-  SetString(spareKey, GetString(recordKey));
+  std::string damaged = GetString(recordKey);
+  SetString(spareKey, damaged);
   DeleteKey(recordKey);
   Log::Warning("the saved value '{}' is damaged and was set aside: {}", key, fault.what());
+  return damaged;
 }
 
 std::string BetterPrefs::GetBoolKey(const std::string& key) { return key + NAME_SEPERATOR + DECLERATION_BOOL; }

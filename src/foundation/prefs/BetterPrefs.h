@@ -83,11 +83,22 @@ class BetterPrefs {
     return HasStruct<DictionaryWrapper<TKey, TValue>>(key);
   }
 
-  /// Calls `read`, which reads the record and throws a `JsonError` if its text is damaged. Damaged text is moved to the
-  /// record's key followed by "::Damaged" (and a number, if that is taken), where it can still be rescued; then the
-  /// record is taken from the last good copy of the save if that has it whole, and otherwise left out, and `read` is
-  /// called again. Either way the last good copy is kept as it is for the rest of this run.
-  static void ReadRescued(const std::string& key, const std::string& type, const std::function<void()>& read);
+  /// How a record's damaged JSON is mended, given the same record in the last good copy of the save: `Stored<T>::Mend`.
+  using Mender = std::optional<Json> (*)(const Json& damaged, const Json* lastGood);
+
+  /// Calls `read`, which reads the record and throws a `JsonError` if its text is damaged. Damaged text is copied to
+  /// the record's key followed by "::Damaged" (and a number, if that is taken), where it can still be rescued, and the
+  /// save as it was loaded is copied aside. A record that still reads as JSON of its shape keeps each member that reads
+  /// whole; the others are taken from the same record in the last good copy of the save where that has them whole, and
+  /// otherwise take their defaults. Any other record is taken whole from the last good copy if that has it whole, and
+  /// otherwise left out. Then `read` is called again. Either way the last good copy is kept as it is for the rest of
+  /// this run.
+  static void ReadRescued(const std::string& key, const std::string& type, Mender mend,
+                          const std::function<void()>& read);
+  template <class T>
+  static void ReadRescued(const std::string& key, const std::function<void()>& read) {
+    ReadRescued(key, Stored<T>::Name(), &Stored<T>::Mend, read);
+  }
 
   /// Erases the whole save. Live collections, and so the balances, are emptied with it.
   static void DeleteAll();
@@ -97,7 +108,9 @@ class BetterPrefs {
   static constexpr const char* DECLERATION_BOOL = "B";
   static constexpr const char* DECLERATION_STRCUT = "S";
 
-  static void SetAside(const std::string& key, const std::string& type, const JsonError& fault);
+  /// Moves the damaged text aside, and gives it.
+  static std::string SetAside(const std::string& key, const std::string& type, const JsonError& fault);
+  static std::optional<std::string> Mended(const std::string& damaged, const std::string& recordKey, Mender mend);
   static std::string GetBoolKey(const std::string& key);
   static std::string GetStructKey(const std::string& key, const std::string& type);
 };

@@ -6,8 +6,8 @@
 
 namespace foundation {
 
-LiveCollection::LiveCollection(std::string key, std::string storedType, bool autoSave)
-    : _key(std::move(key)), _storedType(std::move(storedType)), _autoSave(autoSave) {
+LiveCollection::LiveCollection(std::string key, std::string storedType, BetterPrefs::Mender mend, bool autoSave)
+    : _key(std::move(key)), _storedType(std::move(storedType)), _mend(mend), _autoSave(autoSave) {
   Preferences::Erased().Subscribe(this, &LiveCollection::Load);
 }
 
@@ -18,7 +18,7 @@ void LiveCollection::SetAutoSave(bool flag) {
 }
 
 void LiveCollection::Load() {
-  BetterPrefs::ReadRescued(_key, _storedType, [this] { Read(); });
+  BetterPrefs::ReadRescued(_key, _storedType, _mend, [this] { Read(); });
 }
 
 void LiveCollection::Changed() const {

@@ -19,7 +19,7 @@ class LiveCollection : public Object {
   virtual void Save() const = 0;
 
  protected:
-  LiveCollection(std::string key, std::string storedType, bool autoSave);
+  LiveCollection(std::string key, std::string storedType, BetterPrefs::Mender mend, bool autoSave);
 
   void Changed() const;
 
@@ -29,6 +29,7 @@ class LiveCollection : public Object {
 
   std::string _key;
   std::string _storedType;
+  BetterPrefs::Mender _mend;
   bool _autoSave;
 };
 

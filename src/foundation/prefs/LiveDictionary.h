@@ -12,12 +12,13 @@ class LiveDictionary final : public LiveCollection {
 
  public:
   explicit LiveDictionary(std::string key, bool autoSave = true)
-      : LiveCollection(std::move(key), Wrapper::StoredName(), autoSave) {
+      : LiveCollection(std::move(key), Wrapper::StoredName(), &Stored<Wrapper>::Mend, autoSave) {
     Load();
   }
   /// Starts from these contents and never reads what was stored.
   LiveDictionary(std::string key, Map dictionary, bool autoSave)
-      : LiveCollection(std::move(key), Wrapper::StoredName(), autoSave), _dictionary(std::move(dictionary)) {
+      : LiveCollection(std::move(key), Wrapper::StoredName(), &Stored<Wrapper>::Mend, autoSave),
+        _dictionary(std::move(dictionary)) {
     Changed();
   }
 

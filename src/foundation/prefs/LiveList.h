@@ -9,12 +9,13 @@ template <class T>
 class LiveList final : public LiveCollection {
  public:
   explicit LiveList(std::string key, bool autoSave = true)
-      : LiveCollection(std::move(key), ArrayWrapper<T>::StoredName(), autoSave) {
+      : LiveCollection(std::move(key), ArrayWrapper<T>::StoredName(), &Stored<ArrayWrapper<T>>::Mend, autoSave) {
     Load();
   }
   /// Starts from these contents and never reads what was stored.
   LiveList(std::string key, std::vector<T> list, bool autoSave)
-      : LiveCollection(std::move(key), ArrayWrapper<T>::StoredName(), autoSave), _list(std::move(list)) {
+      : LiveCollection(std::move(key), ArrayWrapper<T>::StoredName(), &Stored<ArrayWrapper<T>>::Mend, autoSave),
+        _list(std::move(list)) {
     Changed();
   }
 

@@ -5,8 +5,34 @@
 
 namespace foundation {
 
+template <class T>
+struct Stored;
+
+/// Whether `json` reads whole as a `T`.
+template <class T>
+bool ReadsAs(const Json& json) {
+  try {
+    Stored<T>::Read(json);
+    return true;
+  } catch (const JsonError&) {
+    return false;
+  }
+}
+
+/// `json` if it reads whole as a `T`, else `good` if that does, else nothing.
+template <class T>
+std::optional<Json> EitherWhole(const Json& json, const Json* good) {
+  if (ReadsAs<T>(json)) return json;
+  if (good && ReadsAs<T>(*good)) return *good;
+  return std::nullopt;
+}
+
 /// How a value is written in the save, and the type name that its key carries. Those names are part of the save's
 /// format and never follow a rename in the code. A record is reflected and has `static std::string StoredName()`.
+///
+/// `Mend(json, good)` gives what reads whole of `json`, with each part that does not taken from `good`, the same value
+/// in an older copy, where that has it whole; nothing if neither has it, and the value then takes its default. Members
+/// go by name, items of a list by place, and a record may mend its own way with a static `Mend` of its own.
 template <class T>
 struct Stored {
   static std::string Name() { return T::StoredName(); }
@@ -32,6 +58,25 @@ struct Stored {
     });
     return record;
   }
+  static std::optional<Json> Mend(const Json& json, const Json* good) {
+    if constexpr (requires { T::Mend(json, good); }) {
+      return T::Mend(json, good);
+    } else {
+      if (!json.IsMap()) return EitherWhole<T>(json, good);
+      Json mended = json;
+      const T defaults{};
+      ForEachField(defaults, [&]<class Field>(const char* name, const Field& fallback) {
+        const Json* member = json.Find(name);
+        const Json* goodMember = good ? good->Find(name) : nullptr;
+        if (!member && !kNeedsEveryMember) return;
+        std::optional<Json> value = member       ? Stored<Field>::Mend(*member, goodMember)
+                                    : goodMember ? EitherWhole<Field>(*goodMember, nullptr)
+                                                 : std::nullopt;
+        mended.Set(name, value ? std::move(*value) : Stored<Field>::Write(fallback));
+      });
+      return mended;
+    }
+  }
 
  private:
   static constexpr bool kNeedsEveryMember = [] {
@@ -45,6 +90,7 @@ struct Stored<bool> {
   static std::string Name() { return "System.Boolean"; }
   static Json Write(bool value) { return value; }
   static bool Read(const Json& json) { return json.Bool(); }
+  static std::optional<Json> Mend(const Json& json, const Json* good) { return EitherWhole<bool>(json, good); }
 };
 
 template <>
@@ -52,6 +98,7 @@ struct Stored<int> {
   static std::string Name() { return "System.Int32"; }
   static Json Write(int value) { return value; }
   static int Read(const Json& json) { return json.Int(); }
+  static std::optional<Json> Mend(const Json& json, const Json* good) { return EitherWhole<int>(json, good); }
 };
 
 template <>
@@ -59,6 +106,7 @@ struct Stored<float> {
   static std::string Name() { return "System.Single"; }
   static Json Write(float value) { return static_cast<double>(value); }
   static float Read(const Json& json) { return static_cast<float>(json.Number()); }
+  static std::optional<Json> Mend(const Json& json, const Json* good) { return EitherWhole<float>(json, good); }
 };
 
 template <>
@@ -66,6 +114,7 @@ struct Stored<std::string> {
   static std::string Name() { return "System.String"; }
   static Json Write(const std::string& value) { return value; }
   static std::string Read(const Json& json) { return json.Text(); }
+  static std::optional<Json> Mend(const Json& json, const Json* good) { return EitherWhole<std::string>(json, good); }
 };
 
 template <class T>
@@ -80,6 +129,18 @@ struct Stored<std::vector<T>> {
     for (const Json& item : json.Items()) list.push_back(Stored<T>::Read(item));
     return list;
   }
+  /// An item that cannot be mended keeps its place, with its default, so that the items after it keep theirs.
+  static std::optional<Json> Mend(const Json& json, const Json* good) {
+    if (!json.IsArray()) return EitherWhole<std::vector<T>>(json, good);
+    const std::vector<Json>* goodItems = good && good->IsArray() ? &good->Items() : nullptr;
+    Json mended = Json::Array();
+    for (std::size_t place = 0; place < json.Items().size(); ++place) {
+      const Json* goodItem = goodItems && place < goodItems->size() ? &(*goodItems)[place] : nullptr;
+      std::optional<Json> item = Stored<T>::Mend(json.Items()[place], goodItem);
+      mended.Append(item ? std::move(*item) : Stored<T>::Write(T{}));
+    }
+    return mended;
+  }
 };
 
 template <class T>
@@ -88,6 +149,10 @@ struct Stored<std::optional<T>> {
   static std::optional<T> Read(const Json& json) {
     if (json.IsNull()) return std::nullopt;
     return Stored<T>::Read(json);
+  }
+  static std::optional<Json> Mend(const Json& json, const Json* good) {
+    if (json.IsNull()) return json;
+    return Stored<T>::Mend(json, good && !good->IsNull() ? good : nullptr);
   }
 };
 

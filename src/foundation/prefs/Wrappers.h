@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "foundation/prefs/StoredJson.h"
 
 namespace foundation {
@@ -46,10 +49,74 @@ struct DictionaryWrapper {
     return dictionary;
   }
 
+  /// Pairs go by key, each taking its value from the pair of that key in `good`. A pair that cannot be told by its key,
+  /// which is unreadable or repeated, takes the pair at its place in `good`, if that is of the same key or of one that
+  /// this dictionary lacks; a repeated key that finds none there takes its pair in `good` at the end. What finds
+  /// nothing is left out.
+  static std::optional<Json> Mend(const Json& json, const Json* good) {
+    const Json* pairs = json.Find("data");
+    if (!pairs || !pairs->IsArray()) return EitherWhole<DictionaryWrapper>(json, good);
+    const Json* goodPairs = good ? good->Find("data") : nullptr;
+    const std::vector<Json> noPairs;
+    const std::vector<Json>& older = goodPairs && goodPairs->IsArray() ? goodPairs->Items() : noPairs;
+
+    std::map<TKey, int> counts, olderCounts;
+    for (const Json& pair : pairs->Items()) {
+      if (const auto key = KeyOf(pair)) ++counts[*key];
+    }
+    for (const Json& pair : older) {
+      if (const auto key = KeyOf(pair)) ++olderCounts[*key];
+    }
+    const auto olderPair = [&](const TKey& key) -> const Json* {
+      if (olderCounts[key] != 1) return nullptr;
+      for (const Json& pair : older) {
+        if (KeyOf(pair) == key) return &pair;
+      }
+      return nullptr;
+    };
+
+    Json mended = Json::Array();
+    std::set<TKey> taken;
+    const auto take = [&](const TKey& key, Json pair) {
+      mended.Append(std::move(pair));
+      taken.insert(key);
+    };
+    for (std::size_t place = 0; place < pairs->Items().size(); ++place) {
+      const Json& pair = pairs->Items()[place];
+      const std::optional<TKey> key = KeyOf(pair);
+      if (key && counts[*key] == 1) {
+        const Json* value = pair.Find("Value");
+        const Json* goodPair = olderPair(*key);
+        const Json* goodValue = goodPair ? goodPair->Find("Value") : nullptr;
+        std::optional<Json> mendedValue = value       ? Stored<TValue>::Mend(*value, goodValue)
+                                          : goodValue ? EitherWhole<TValue>(*goodValue, nullptr)
+                                                      : std::nullopt;
+        if (mendedValue) take(*key, Json::Map().Set("Key", *pair.Find("Key")).Set("Value", std::move(*mendedValue)));
+        continue;
+      }
+      if (place >= older.size() || !ReadsAs<DictionaryWrapperPair>(older[place])) continue;
+      const TKey olderKey = *KeyOf(older[place]);
+      const bool isFree = olderKey == key || !counts.contains(olderKey);
+      if (isFree && olderCounts[olderKey] == 1 && !taken.contains(olderKey)) take(olderKey, older[place]);
+    }
+    for (const auto& [key, count] : counts) {
+      const Json* goodPair = count > 1 && !taken.contains(key) ? olderPair(key) : nullptr;
+      if (goodPair && ReadsAs<DictionaryWrapperPair>(*goodPair)) take(key, *goodPair);
+    }
+    return Json(json).Set("data", std::move(mended));
+  }
+
   static constexpr bool kNeedsEveryMember = true;
   std::optional<std::vector<DictionaryWrapperPair>> data;
 
   REFLECT_RECORD(DictionaryWrapper, data)
+
+ private:
+  static std::optional<TKey> KeyOf(const Json& pair) {
+    const Json* key = pair.Find("Key");
+    if (!key || !ReadsAs<TKey>(*key)) return std::nullopt;
+    return Stored<TKey>::Read(*key);
+  }
 };
 
 }  // namespace foundation

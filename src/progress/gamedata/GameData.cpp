@@ -66,8 +66,8 @@ void GameData::SetStage_Selected(int value) { BetterPrefs::SetInt(kStageSelected
 
 GameData::PendingStageCompletedData GameData::Stage_Pending() {
   PendingStageCompletedData pending;
-  BetterPrefs::ReadRescued(kStagePending, PendingStageCompletedData::StoredName(),
-                           [&] { pending = BetterPrefs::GetStruct<PendingStageCompletedData>(kStagePending); });
+  BetterPrefs::ReadRescued<PendingStageCompletedData>(
+      kStagePending, [&] { pending = BetterPrefs::GetStruct<PendingStageCompletedData>(kStagePending); });
   pending.Stage = Clamp(pending.Stage, 0, kMostCounted);
   // Places joined by commas; anything else is passed over.
   const std::string milestones = BetterPrefs::GetString(kStagePendingMilestones);

@@ -25,7 +25,7 @@ void OwedRun::Owe(const OwedRun& run) {
 
 OwedRun OwedRun::Owed() {
   OwedRun owed;
-  BetterPrefs::ReadRescued(kOwedRun, StoredName(), [&] { owed = BetterPrefs::GetStruct<OwedRun>(kOwedRun); });
+  BetterPrefs::ReadRescued<OwedRun>(kOwedRun, [&] { owed = BetterPrefs::GetStruct<OwedRun>(kOwedRun); });
   return owed;
 }
 

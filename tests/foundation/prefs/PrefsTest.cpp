@@ -14,6 +14,7 @@ using namespace foundation;
 using testing::ElementsAre;
 
 const std::string kScoresKey = "Scores|~*~|S<Corvane.BetterPrefs+DictionaryWrapper`2[System.String,System.Int32]>";
+const std::string kBagKey = "Bag|~*~|S<Corvane.BetterPrefs+ArrayWrapper`1[System.String]>";
 
 class Prefs : public testing::Test {
  protected:
@@ -97,6 +98,50 @@ TEST_F(Prefs, ADamagedRecordIsTakenFromTheLastGoodCopyWhichIsNotWrittenOver) {
     const engine::SavedValues saved = engine::ReadSaveText(*storage.Read(SaveFiles::kSave), "");
     EXPECT_EQ(saved.at(kScoresKey + "::Damaged"), engine::SavedValue(damaged));
     EXPECT_EQ(saved.at("Coins"), engine::SavedValue(8));
+  }
+}
+
+// Each a balance of the wrong kind, or a pair that cannot be told by its key, beside two sound ones.
+TEST_F(Prefs, InsideADamagedRecordEachMemberThatReadsWholeIsKept) {
+  using engine::SaveFiles;
+  using Pairs = std::vector<std::pair<std::string, int>>;
+  const std::string lastGood =
+      R"({"data":[{"Key":"coins","Value":1110},{"Key":"gems","Value":40},{"Key":"hero","Value":3}]})";
+  const Pairs mended = {{"coins", 2222}, {"gems", 40}, {"hero", 5}};
+  const struct {
+    const char* gems;
+    Pairs kept;
+  } cases[] = {
+      {R"({"Key":"gems","Value":52.7})", mended},
+      {R"({"Key":"gems","Value":2147483648})", mended},
+      {R"({"Key":"gems","Value":"40"})", mended},
+      {R"({"Key":"gems"})", mended},
+      {R"({"Key":7,"Value":41})", mended},
+      {R"({"Key":"gems","Value":41},{"Key":"gems","Value":9})", mended},
+      {R"({"Key":"shards","Value":0.5})", {{"coins", 2222}, {"hero", 5}}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.gems);
+    const std::string damaged =
+        fmt::format(R"({{"data":[{{"Key":"coins","Value":2222}},{},{{"Key":"hero","Value":5}}]}})", test.gems);
+    const std::string save = WriteSaveText({{kScoresKey, damaged}, {kBagKey, R"({"data":["a",1.5,"c"]})"}});
+    sandbox.Restart();
+    engine::MemoryStorage& storage = sandbox.device.storage;
+    storage.files = {{SaveFiles::kSave, save}, {SaveFiles::kLastGood, WriteSaveText({{kScoresKey, lastGood}})}};
+
+    const support::ExpectedLog warning("is damaged");
+    const BetterPrefsDictionary_Int scores("Scores");
+    Pairs kept;
+    for (const auto& [key, value] : scores) kept.emplace_back(key, value);
+    EXPECT_EQ(kept, test.kept);
+    EXPECT_EQ(BetterPrefs::GetString(kScoresKey + "::Damaged"), damaged);
+    // An item keeps its place, so that those after it keep theirs.
+    const BetterPrefsListString bag("Bag");
+    EXPECT_THAT(std::vector<std::string>(bag.begin(), bag.end()), ElementsAre("a", "", "c"));
+    // The save as it was found, once however many records in it are damaged.
+    sandbox.Run(1);
+    EXPECT_EQ(storage.Read("save.damaged-1.json"), save);
+    EXPECT_FALSE(storage.Read("save.damaged-2.json"));
   }
 }
 

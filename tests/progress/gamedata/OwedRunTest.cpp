@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/store/SaveFiles.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/weapons/WeaponDataSO.h"
 #include "support/Sandbox.h"
@@ -51,6 +52,27 @@ TEST(OwedRun, ADamagedRecordIsSetAsideAndCreditsNothing) {
   EXPECT_FALSE(OwedRun::CreditRest(1));
   EXPECT_EQ(GameData::Currency_Coins()->GetValue(), coins);
   EXPECT_EQ(BetterPrefs::GetString(key + "::Damaged"), R"({"IsOwed":true,"Coins":1)");
+}
+
+// The coins and one card's amount, of the wrong kind, are the last good copy's; the rest is the save's own.
+TEST(OwedRun, AValueOfTheWrongKindCostsOnlyItself) {
+  support::Sandbox sandbox;
+  const std::string key = "Game::Run::Owed|~*~|S<Treadfire.OwedRun>";
+  sandbox.Restart();
+  sandbox.device.storage.files = {
+      {engine::SaveFiles::kSave, engine::WriteSaveText({{key, R"({"IsOwed":true,"Coins":52.7,"Gems":3,"WeaponCards":[
+          {"Weapon":"Rocket","Amount":"2"},{"Weapon":"Kunai","Amount":1}]})"}})},
+      {engine::SaveFiles::kLastGood, engine::WriteSaveText({{key, R"({"IsOwed":true,"Coins":40,"Gems":1,
+          "WeaponCards":[{"Weapon":"Rocket","Amount":2}]})"}})}};
+  const support::ExpectedLog log("'Game::Run::Owed' is damaged");
+  const OwedRun owed = OwedRun::Owed();
+  EXPECT_TRUE(owed.IsOwed);
+  EXPECT_EQ(owed.Coins, 40);
+  EXPECT_EQ(owed.Gems, 3);
+  ASSERT_EQ(owed.WeaponCards.size(), 2);
+  EXPECT_EQ(owed.WeaponCards[0].Amount, 2);
+  EXPECT_EQ(owed.WeaponCards[1].Weapon, "Kunai");
+  EXPECT_EQ(owed.WeaponCards[1].Amount, 1);
 }
 
 }  // namespace
