@@ -108,7 +108,9 @@ class Phone {
   static async newTab(context, address) {
     const page = await context.newPage();
     const phone = Object.assign(new Phone(), {context, address, page, devtools: await context.newCDPSession(page)});
-    page.on('console', (message) => message.type() === 'error' && phone.errors.push(message.text()));
+    // The browser asks for an icon that the site does not have for a page that has none, such as a script shown as text.
+    const isError = (message) => message.type() === 'error' && !message.location().url.endsWith('/favicon.ico');
+    page.on('console', (message) => isError(message) && phone.errors.push(message.text()));
     page.on('pageerror', (error) => phone.errors.push(`${error}`));
     await page.addInitScript(watchFrames);
     await page.addInitScript(watchWorker);

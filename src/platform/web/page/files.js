@@ -145,6 +145,7 @@ export class Files {
       try {
         this.#files = await readDatabase(this.#database);
         this.#isReadFromDatabase = true;
+        this.#setAsideWhatIsNoFile();
       } catch (error) {
         this.#reason = reasonOf(error);
         this.#database.close();
@@ -153,6 +154,31 @@ export class Files {
     }
     if (!this.#isReadFromDatabase) this.#files = readOldFiles();
     this.#isRead = true;
+  }
+
+  /**
+   * What another script put in the database may be no file at all. The game reads it as a damaged file, and it is kept
+   * under a new name, as it was.
+   */
+  #setAsideWhatIsNoFile() {
+    const names = new Set(this.#files.keys());
+    for (const [name, value] of this.#files) {
+      const bytes = bytesOf(value);
+      if (bytes) {
+        this.#files.set(name, bytes);
+        continue;
+      }
+      this.#files.delete(name);
+      if (isAside(name)) continue;
+      let aside;
+      for (let number = 1; names.has((aside = `${name}.damaged-${number}`)); ++number);
+      names.add(aside);
+      this.#store(name, (files) => {
+        files.put(value, aside);
+        files.delete(name);
+      });
+      console.warn(`${name} was ${kindOf(value)}, which is no file; it is set aside as ${aside}`);
+    }
   }
 
   /** Storage that was cleared under us has no owner, and takes our progress back. */
@@ -246,6 +272,26 @@ function forgetOldFiles() {
   } catch {
     // Blocked, so they take no room.
   }
+}
+
+/** The bytes of a file, as the game wrote them or as a script may have; null for anything else. */
+function bytesOf(value) {
+  if (value instanceof Uint8Array) return value;
+  if (typeof value === 'string') return new TextEncoder().encode(value);
+  if (value instanceof ArrayBuffer) return new Uint8Array(value);
+  if (ArrayBuffer.isView(value)) return new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
+  return null;
+}
+
+/** Whether the name is one that a file was set aside under, which the game never reads. */
+function isAside(name) {
+  return /\.damaged-\d+$/.test(name);
+}
+
+function kindOf(value) {
+  if (value === null || value === undefined) return `${value}`;
+  if (typeof value !== 'object') return `a ${typeof value}`;
+  return `an object of the kind ${value.constructor?.name ?? 'Object'}`;
 }
 
 function reasonOf(error) {
