@@ -202,6 +202,8 @@ test('a save that an older build kept in localStorage is taken over whole, and o
     await phone.enterHub({isFirstVisit: false});
     assert.equal((await phone.find('Hub/Profile/Name')).text, 'Veteran\u00e9', 'what was taken over is not taken again');
     assert.equal(await stored(phone, 'save.damaged-2.json'), null);
+    const stale = await phone.page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('treadfire/')));
+    assert.deepEqual(stale, [], 'and what a takeover cut short left behind is removed');
     assert.deepEqual(phone.errors, []);
   } catch (failure) {
     console.log(phone?.errors.join('\n'));

@@ -146,6 +146,8 @@ export class Files {
         this.#files = await readDatabase(this.#database);
         this.#isReadFromDatabase = true;
         this.#setAsideWhatIsNoFile();
+        // A takeover cut short leaves them behind, and the database holds it whole.
+        forgetOldFiles();
       } catch (error) {
         this.#reason = reasonOf(error);
         this.#database.close();
