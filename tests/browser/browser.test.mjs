@@ -2,7 +2,7 @@
 
 import assert from 'node:assert/strict';
 import {until} from './phone.mjs';
-import {rename, scenario} from './scenario.mjs';
+import {leaveForBlank, rename, scenario} from './scenario.mjs';
 
 scenario('a hidden tab is saved, silent and still, and carries on', async (phone) => {
   // Under automation no tab is ever hidden, so the page is told that it is.
@@ -86,4 +86,25 @@ scenario('a second tab waits, and once it takes over the first can write nothing
   await second.enterHub({isFirstVisit: false});
   assert.equal((await second.find('Hub/Profile/Name')).text, name);
   assert.deepEqual(second.errors, []);
+});
+
+scenario('a save that a newer build has changed is named as such, and left as it is', async (phone) => {
+  await leaveForBlank(phone);
+  await phone.page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.open('treadfire', 2);
+    request.onupgradeneeded = () => request.result.createObjectStore('files').put('newer', 'save.json');
+    request.onsuccess = () => resolve(request.result.close());
+  }));
+  await phone.open();
+  await phone.says('the save is kept by a newer build of the game');
+  await phone.enterHub();
+  const kept = await phone.page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.open('treadfire');
+    request.onsuccess = () => {
+      const database = request.result;
+      const read = database.transaction('files').objectStore('files').getAll();
+      read.onsuccess = () => resolve({version: database.version, files: read.result});
+    };
+  }));
+  assert.deepEqual(kept, {version: 2, files: ['newer']});
 });

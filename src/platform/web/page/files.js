@@ -1,6 +1,7 @@
 const DATABASE = 'treadfire';
 const FILES = 'files';
 const OWNER = 'treadfire-owner';
+const NEWER_BUILD = 'the save is kept by a newer build of the game';
 /** Where the files were kept before, a character to a byte. A new database takes them over, whole. */
 const OLD_PREFIX = 'treadfire/';
 const APPEND_DELAY_MILLISECONDS = 2000;
@@ -297,6 +298,7 @@ function kindOf(value) {
 }
 
 function reasonOf(error) {
+  if (error?.name === 'VersionError') return NEWER_BUILD;
   return `this browser's storage is ${error?.name === 'QuotaExceededError' ? 'full' : 'blocked'}`;
 }
 
