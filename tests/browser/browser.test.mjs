@@ -88,6 +88,26 @@ scenario('a second tab waits, and once it takes over the first can write nothing
   assert.deepEqual(second.errors, []);
 });
 
+scenario('a save deleted by another page is let go at once, and the game says that it is no longer saved', async (phone) => {
+  await phone.open();
+  await phone.enterHub();
+  const other = await phone.secondTab();
+  await leaveForBlank(other);
+  const deletion = await other.page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.deleteDatabase('treadfire');
+    request.onsuccess = () => resolve('deleted');
+    setTimeout(() => resolve('blocked by the game'), 5000);
+  }));
+  assert.equal(deletion, 'deleted');
+  await phone.says('another page has deleted the save');
+  // The game plays on, and makes no database of its own over what the other page left.
+  await rename(phone, 'Gone');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const databases = await other.page.evaluate(async () => (await indexedDB.databases()).map(({name}) => name));
+  assert.deepEqual(databases, []);
+  assert.deepEqual(other.errors, []);
+});
+
 scenario('a save that a newer build has changed is named as such, and left as it is', async (phone) => {
   await leaveForBlank(phone);
   await phone.page.evaluate(() => new Promise((resolve) => {

@@ -1,6 +1,8 @@
 const DATABASE = 'treadfire';
 const FILES = 'files';
 const OWNER = 'treadfire-owner';
+/** The file whose failures the game tells the player of. */
+const SAVE = 'save.json';
 const NEWER_BUILD = 'the save is kept by a newer build of the game';
 /** Where the files were kept before, a character to a byte. A new database takes them over, whole. */
 const OLD_PREFIX = 'treadfire/';
@@ -124,6 +126,14 @@ export class Files {
         if (!isNew && this.#isRead && !this.#isReadFromDatabase) return database.close();
         this.#database = database;
         this.#isReadFromDatabase ||= isNew;
+        // Another page deletes the save, or a newer build changes it: either way it is theirs from now on, so the game
+        // lets it go at once, stores nothing more, and says so.
+        database.onversionchange = ({newVersion}) => {
+          database.close();
+          this.#database = null;
+          this.#reason = newVersion === null ? 'another page has deleted the save' : NEWER_BUILD;
+          if (this.#isOurs()) this.#store(SAVE, () => {}, true);
+        };
         // As when the browser's storage is cleared under the game, which a new database then takes back.
         database.onclose = () => {
           this.#database = null;
