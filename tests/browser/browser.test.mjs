@@ -128,3 +128,38 @@ scenario('a save that a newer build has changed is named as such, and left as it
   }));
   assert.deepEqual(kept, {version: 2, files: ['newer']});
 });
+
+scenario('over plain HTTP, a tab that takes over just after a change finds it', async (first) => {
+  await first.open();
+  await first.enterHub();
+  const second = await first.secondTab();
+  // The second tab is held as it begins to take over, until the first has made its change.
+  let takeOver;
+  const isHeld = new Promise((resolve) => second.page.route('**/hold', (route) => {
+    takeOver = () => route.fulfill({body: ''});
+    resolve();
+  }));
+  await second.page.addInitScript(() => {
+    let isHeld = false;
+    // Plain HTTP has no locks: this is where a tab first looks for them.
+    Object.defineProperty(Navigator.prototype, 'locks', {configurable: true, get() {
+      if (!isHeld) {
+        isHeld = true;
+        const request = new XMLHttpRequest();
+        request.open('GET', '/hold', false);
+        request.send();
+      }
+      return undefined;
+    }});
+  });
+  const opening = second.open();
+  await isHeld;
+  const name = await rename(first, 'Two');
+  assert.ok(!(await first.save()).includes(name), 'the change is not stored yet');
+  takeOver();
+  await opening;
+  await first.says('moved to another tab');
+  await second.enterHub({isFirstVisit: false});
+  assert.equal((await second.find('Hub/Profile/Name')).text, name);
+  assert.deepEqual(second.errors, []);
+}, (lab) => lab.newPlainPhone());

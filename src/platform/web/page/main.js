@@ -53,6 +53,8 @@ async function play(program, assets, screen, cover) {
       loop.stop();
       cover.show('The game has moved to another tab.', 'Play here');
     },
+    // A frame that saves at once, for the tab that takes over.
+    onHandOver: () => loop.sendNow('blur'),
   });
   const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open};
 
