@@ -88,7 +88,7 @@ scenario('a second tab waits, and once it takes over the first can write nothing
   assert.deepEqual(second.errors, []);
 });
 
-scenario('a save deleted by another page is let go at once, and the game says that it is no longer saved', async (phone) => {
+scenario('a save that another page deletes is let go at once, and said to be no longer saved', async (phone) => {
   await phone.open();
   await phone.enterHub();
   const other = await phone.secondTab();

@@ -115,7 +115,7 @@ class Phone {
   static async newTab(context, address) {
     const page = await context.newPage();
     const phone = Object.assign(new Phone(), {context, address, page, devtools: await context.newCDPSession(page)});
-    // The browser asks for an icon that the site does not have for a page that has none, such as a script shown as text.
+    // For a page with no icon of its own, such as a script shown as text, the browser asks for one that is not there.
     const isError = (message) => message.type() === 'error' && !message.location().url.endsWith('/favicon.ico');
     page.on('console', (message) => isError(message) && phone.errors.push(message.text()));
     page.on('pageerror', (error) => phone.errors.push(`${error}`));

@@ -233,7 +233,7 @@ function entries(phone) {
   }));
 }
 
-scenario('an entry of the database that is no file is set aside, and the game goes on from what is whole', async (phone) => {
+scenario('a database entry that is no file is set aside, and the game goes on from what is whole', async (phone) => {
   await phone.open();
   await phone.enterHub();
   const name = await rename(phone, 'Kept');

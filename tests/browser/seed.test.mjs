@@ -26,7 +26,7 @@ scenario('a seed in the address is read whole, as on the desktop, and any other 
   }
 });
 
-scenario('the testers\' menu is added by ?debug-menu alone or switched on, and not when switched off', async (phone) => {
+scenario('?debug-menu adds the testers\' menu, alone or switched on, and not when switched off', async (phone) => {
   const cases = [['debug-menu', true], ['debug-menu=1', true], ['debug-menu=true', true], ['debug-menu=0', false],
     ['debug-menu=false', false], ['debug-menu=FALSE', false]];
   for (const [option, isOn] of cases) {
