@@ -2,7 +2,7 @@
 
 import assert from 'node:assert/strict';
 import {until} from './phone.mjs';
-import {rename, scenario} from './scenario.mjs';
+import {leaveForBlank, rename, scenario} from './scenario.mjs';
 
 scenario('a hidden tab is saved, silent and still, and carries on', async (phone) => {
   // Under automation no tab is ever hidden, so the page is told that it is.
@@ -87,3 +87,79 @@ scenario('a second tab waits, and once it takes over the first can write nothing
   assert.equal((await second.find('Hub/Profile/Name')).text, name);
   assert.deepEqual(second.errors, []);
 });
+
+scenario('a save that another page deletes is let go at once, and said to be no longer saved', async (phone) => {
+  await phone.open();
+  await phone.enterHub();
+  const other = await phone.secondTab();
+  await leaveForBlank(other);
+  const deletion = await other.page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.deleteDatabase('treadfire');
+    request.onsuccess = () => resolve('deleted');
+    setTimeout(() => resolve('blocked by the game'), 5000);
+  }));
+  assert.equal(deletion, 'deleted');
+  await phone.says('another page has deleted the save');
+  // The game plays on, and makes no database of its own over what the other page left.
+  await rename(phone, 'Gone');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const databases = await other.page.evaluate(async () => (await indexedDB.databases()).map(({name}) => name));
+  assert.deepEqual(databases, []);
+  assert.deepEqual(other.errors, []);
+});
+
+scenario('a save that a newer build has changed is named as such, and left as it is', async (phone) => {
+  await leaveForBlank(phone);
+  await phone.page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.open('treadfire', 2);
+    request.onupgradeneeded = () => request.result.createObjectStore('files').put('newer', 'save.json');
+    request.onsuccess = () => resolve(request.result.close());
+  }));
+  await phone.open();
+  await phone.says('the save is kept by a newer build of the game');
+  await phone.enterHub();
+  const kept = await phone.page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.open('treadfire');
+    request.onsuccess = () => {
+      const database = request.result;
+      const read = database.transaction('files').objectStore('files').getAll();
+      read.onsuccess = () => resolve({version: database.version, files: read.result});
+    };
+  }));
+  assert.deepEqual(kept, {version: 2, files: ['newer']});
+});
+
+scenario('over plain HTTP, a tab that takes over just after a change finds it', async (first) => {
+  await first.open();
+  await first.enterHub();
+  const second = await first.secondTab();
+  // The second tab is held as it begins to take over, until the first has made its change.
+  let takeOver;
+  const isHeld = new Promise((resolve) => second.page.route('**/hold', (route) => {
+    takeOver = () => route.fulfill({body: ''});
+    resolve();
+  }));
+  await second.page.addInitScript(() => {
+    let isHeld = false;
+    // Plain HTTP has no locks: this is where a tab first looks for them.
+    Object.defineProperty(Navigator.prototype, 'locks', {configurable: true, get() {
+      if (!isHeld) {
+        isHeld = true;
+        const request = new XMLHttpRequest();
+        request.open('GET', '/hold', false);
+        request.send();
+      }
+      return undefined;
+    }});
+  });
+  const opening = second.open();
+  await isHeld;
+  const name = await rename(first, 'Two');
+  assert.ok(!(await first.save()).includes(name), 'the change is not stored yet');
+  takeOver();
+  await opening;
+  await first.says('moved to another tab');
+  await second.enterHub({isFirstVisit: false});
+  assert.equal((await second.find('Hub/Profile/Name')).text, name);
+  assert.deepEqual(second.errors, []);
+}, (lab) => lab.newPlainPhone());

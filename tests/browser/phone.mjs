@@ -15,10 +15,13 @@ export const SCREEN = {width: 390, height: 844};
 export const NOTCH = 47;
 /** Drawing is done in software, perhaps on a busy machine. */
 const PATIENCE_MILLISECONDS = 180_000;
+/** The loopback server by another name, which the browser does not count as secure: plain HTTP, as a phone meets it. */
+const PLAIN_HOST = 'treadfire.test';
 
 const LAUNCH = {
   executablePath: process.env.CHROMIUM ?? `${execSync('command -v chromium')}`.trim(),
-  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--disable-gpu-watchdog'],
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic', '--disable-gpu-watchdog',
+    `--host-resolver-rules=MAP ${PLAIN_HOST} 127.0.0.1`],
 };
 const PHONE = {viewport: SCREEN, isMobile: true, hasTouch: true};
 
@@ -28,15 +31,19 @@ export async function openLab() {
   const profiles = [];
   const server = await serve('127.0.0.1', 0);
   const address = `http://127.0.0.1:${server.address().port}/?seed=1`;
-  const newTab = (context) => {
+  const newTab = (context, at = address) => {
     context.setDefaultTimeout(PATIENCE_MILLISECONDS);
-    return Phone.newTab(context, address);
+    return Phone.newTab(context, at);
   };
   return {
     server,
     /** A tab on a phone that has never seen the game. */
     async newPhone(deviceScaleFactor = 1) {
       return newTab(await browser.newContext({...PHONE, deviceScaleFactor}));
+    },
+    /** The same over plain HTTP: no locks, no worker and no install. */
+    async newPlainPhone() {
+      return newTab(await browser.newContext(PHONE), address.replace('127.0.0.1', PLAIN_HOST));
     },
     /** The same in a browser of its own, with a profile on disk as a player's has: a private window cannot install. */
     async newInstallablePhone() {
@@ -108,7 +115,9 @@ class Phone {
   static async newTab(context, address) {
     const page = await context.newPage();
     const phone = Object.assign(new Phone(), {context, address, page, devtools: await context.newCDPSession(page)});
-    page.on('console', (message) => message.type() === 'error' && phone.errors.push(message.text()));
+    // For a page with no icon of its own, such as a script shown as text, the browser asks for one that is not there.
+    const isError = (message) => message.type() === 'error' && !message.location().url.endsWith('/favicon.ico');
+    page.on('console', (message) => isError(message) && phone.errors.push(message.text()));
     page.on('pageerror', (error) => phone.errors.push(`${error}`));
     await page.addInitScript(watchFrames);
     await page.addInitScript(watchWorker);

@@ -6,6 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {test} from 'node:test';
 import {openLab, until} from './phone.mjs';
+import {leaveForBlank, rename, scenario} from './scenario.mjs';
 
 const PURCHASE_GEMS = 500;
 
@@ -201,6 +202,8 @@ test('a save that an older build kept in localStorage is taken over whole, and o
     await phone.enterHub({isFirstVisit: false});
     assert.equal((await phone.find('Hub/Profile/Name')).text, 'Veteran\u00e9', 'what was taken over is not taken again');
     assert.equal(await stored(phone, 'save.damaged-2.json'), null);
+    const stale = await phone.page.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith('treadfire/')));
+    assert.deepEqual(stale, [], 'and what a takeover cut short left behind is removed');
     assert.deepEqual(phone.errors, []);
   } catch (failure) {
     console.log(phone?.errors.join('\n'));
@@ -211,4 +214,52 @@ test('a save that an older build kept in localStorage is taken over whole, and o
     await lab.close();
     fs.rmSync(folder, {recursive: true, force: true});
   }
+});
+
+/** Each entry of the page's database: a file's text, or the kind of what is there in place of one. */
+function entries(phone) {
+  return phone.page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.open('treadfire');
+    request.onsuccess = () => {
+      const files = request.result.transaction('files').objectStore('files');
+      const [names, values] = [files.getAllKeys(), files.getAll()];
+      files.transaction.oncomplete = () => {
+        request.result.close();
+        const describe = (value) => value instanceof Uint8Array ? new TextDecoder().decode(value)
+          : value instanceof Blob ? 'Blob' : value === null ? 'null' : typeof value;
+        resolve(Object.fromEntries(names.result.map((name, index) => [name, describe(values.result[index])])));
+      };
+    };
+  }));
+}
+
+scenario('a database entry that is no file is set aside, and the game goes on from what is whole', async (phone) => {
+  await phone.open();
+  await phone.enterHub();
+  const name = await rename(phone, 'Kept');
+  await until('the last good copy', async () => (await entries(phone))['save.last-good.json']?.includes(name));
+  const cases = [['save.json', 'number'], ['save.json', 'Blob'], ['save.last-good.json', 'null'],
+    ['save.last-good.json', 'object'], ['analytics.jsonl', 'object'], ['analytics.jsonl', 'Blob']];
+  for (const [file, kind] of cases) {
+    await leaveForBlank(phone);
+    await phone.page.evaluate(([file, kind]) => new Promise((resolve, reject) => {
+      const value = {number: 7, Blob: new Blob(['{}']), null: null, object: {data: [1]}}[kind];
+      const request = indexedDB.open('treadfire');
+      request.onsuccess = () => {
+        const writing = request.result.transaction('files', 'readwrite');
+        writing.objectStore('files').put(value, file);
+        writing.oncomplete = () => resolve(request.result.close());
+        writing.onabort = () => reject(writing.error);
+      };
+    }), [file, kind]);
+    await phone.open();
+    await phone.enterHub({isFirstVisit: false});
+    assert.equal((await phone.find('Hub/Profile/Name')).text, name, `after ${kind} in ${file}`);
+  }
+  const asides = Object.entries(await entries(phone)).filter(([file]) => file.includes('.damaged-'));
+  assert.deepEqual(Object.fromEntries(asides), {
+    'save.json.damaged-1': 'number', 'save.json.damaged-2': 'Blob', 'save.last-good.json.damaged-1': 'null',
+    'save.last-good.json.damaged-2': 'object', 'analytics.jsonl.damaged-1': 'object',
+    'analytics.jsonl.damaged-2': 'Blob',
+  });
 });

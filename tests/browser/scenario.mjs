@@ -39,3 +39,11 @@ export async function rename(phone, ending) {
   await until(`the name ${name}`, async () => (await phone.find('Hub/Profile/Name')).text === name);
   return name;
 }
+
+/**
+ * Leaves the game for a page of the site's own where the game does not run: the worker's script, which the browser
+ * shows as text. It is there whether or not the worker keeps the site, which would answer for any other address.
+ */
+export function leaveForBlank(phone) {
+  return phone.page.goto(new URL('worker.js', phone.address).href);
+}

@@ -1,4 +1,4 @@
-// The seed in the page's address, which the desktop's flag and the page read with the same code.
+// What the page's address holds: the seed, read with the code of the desktop's flag, and the testers' menu.
 
 import assert from 'node:assert/strict';
 import {scenario} from './scenario.mjs';
@@ -23,5 +23,18 @@ scenario('a seed in the address is read whole, as on the desktop, and any other 
     await phone.find('TitleScreen');
     const told = `?seed=${seed} is not a whole number from 0 to 18446744073709551615, so the run's seed is random`;
     assert.deepEqual(warnings.filter((warning) => warning.includes('seed')), isWarned ? [told] : [], seed);
+  }
+});
+
+scenario('?debug-menu adds the testers\' menu, alone or switched on, and not when switched off', async (phone) => {
+  const cases = [['debug-menu', true], ['debug-menu=1', true], ['debug-menu=true', true], ['debug-menu=0', false],
+    ['debug-menu=false', false], ['debug-menu=FALSE', false]];
+  for (const [option, isOn] of cases) {
+    await phone.page.goto(`${phone.address}&${option}`);
+    await phone.reach('TitleScreen/Start');
+    await phone.page.keyboard.press('F1');
+    await phone.frames(10);
+    if (isOn) await phone.find('DebugMenu/Close');
+    else assert.deepEqual(await phone.findAll('DebugMenu/Close'), [], option);
   }
 });

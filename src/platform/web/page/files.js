@@ -1,6 +1,17 @@
 const DATABASE = 'treadfire';
 const FILES = 'files';
 const OWNER = 'treadfire-owner';
+/** Held by the owner while it is seen, and so may hold changes that it has not stored yet. */
+const PLAYING = 'treadfire-playing';
+/** Where a tab that takes over asks the one that plays to store what it holds and let go, and hears that it has. */
+const HAND_OVER = 'treadfire-hand-over';
+const LET_GO = 'let go';
+const LET_GONE = 'let gone';
+/** A tab that plays and does not answer in this time is taken over all the same. */
+const HAND_OVER_MILLISECONDS = 2000;
+/** The file whose failures the game tells the player of. */
+const SAVE = 'save.json';
+const NEWER_BUILD = 'the save is kept by a newer build of the game';
 /** Where the files were kept before, a character to a byte. A new database takes them over, whole. */
 const OLD_PREFIX = 'treadfire/';
 const APPEND_DELAY_MILLISECONDS = 2000;
@@ -10,7 +21,8 @@ const APPEND_DELAY_MILLISECONDS = 2000;
  * stored together, in order, in one transaction, which is on the disk once it completes. It is begun in a task of its
  * own just after the frame, so that the frame is drawn without waiting for the database. Their bytes are kept here
  * too, read before the game starts, so that the game never waits for them. They belong to the tab that opened them
- * last: any other holds an older state, and can write nothing.
+ * last: any other holds an older state, and can write nothing. A tab that takes over from one that plays first has it
+ * store all that it holds.
  */
 export class Files {
   #listener;
@@ -23,6 +35,11 @@ export class Files {
   #isRead = false;
   /** Whether the files came from the database, which may then be written to. */
   #isReadFromDatabase = false;
+  /** Set once this tab has handed its files to another. */
+  #hasLetGo = false;
+  #handOver = globalThis.BroadcastChannel ? new BroadcastChannel(HAND_OVER) : null;
+  /** Settles once the changes last handed to the database have been stored, or have failed. */
+  #stored = Promise.resolve();
   /** The names of files that have been appended to since they were last stored. */
   #appended = new Set();
   #failures = new Map();
@@ -31,11 +48,16 @@ export class Files {
   #pending = [];
   #drain = new MessageChannel();
 
-  /** `listener` has `onUnsaved` and `onTakenOver`. Ready once every file has been read. */
+  /**
+   * `listener` has `onUnsaved`, `onTakenOver`, and `onHandOver`, which has the game hand over its changes now. Ready
+   * once every file has been read.
+   */
   static async open(listener) {
+    await takeFromPlayingTab();
     const files = new Files(listener);
     await files.#open();
     await files.#readAll();
+    files.#markPlaying();
     return files;
   }
 
@@ -47,11 +69,19 @@ export class Files {
     } catch {
       // The database is most likely blocked too, and the first save says so.
     }
-    const checkOwner = () => this.#isOurs() || listener.onTakenOver();
+    const checkOwner = () => {
+      if (!this.#isOurs()) listener.onTakenOver();
+      this.#markPlaying();
+    };
+    const hide = () => {
+      this.flush();
+      this.#markPlaying();
+    };
     addEventListener('storage', checkOwner);
     addEventListener('pageshow', checkOwner);
-    addEventListener('pagehide', () => this.flush());
-    document.addEventListener('visibilitychange', () => (document.hidden ? this.flush() : checkOwner()));
+    addEventListener('pagehide', hide);
+    document.addEventListener('visibilitychange', () => (document.hidden ? hide() : checkOwner()));
+    if (this.#handOver) this.#handOver.onmessage = ({data}) => data === LET_GO && this.#letGo();
   }
 
   read(name) {
@@ -123,6 +153,14 @@ export class Files {
         if (!isNew && this.#isRead && !this.#isReadFromDatabase) return database.close();
         this.#database = database;
         this.#isReadFromDatabase ||= isNew;
+        // Another page deletes the save, or a newer build changes it: either way it is theirs from now on, so the game
+        // lets it go at once, stores nothing more, and says so.
+        database.onversionchange = ({newVersion}) => {
+          database.close();
+          this.#database = null;
+          this.#reason = newVersion === null ? 'another page has deleted the save' : NEWER_BUILD;
+          if (this.#isOurs()) this.#store(SAVE, () => {}, true);
+        };
         // As when the browser's storage is cleared under the game, which a new database then takes back.
         database.onclose = () => {
           this.#database = null;
@@ -145,6 +183,9 @@ export class Files {
       try {
         this.#files = await readDatabase(this.#database);
         this.#isReadFromDatabase = true;
+        this.#setAsideWhatIsNoFile();
+        // A takeover cut short leaves them behind, and the database holds it whole.
+        forgetOldFiles();
       } catch (error) {
         this.#reason = reasonOf(error);
         this.#database.close();
@@ -155,9 +196,56 @@ export class Files {
     this.#isRead = true;
   }
 
+  /**
+   * What another script put in the database may be no file at all. The game reads it as a damaged file, and it is kept
+   * under a new name, as it was.
+   */
+  #setAsideWhatIsNoFile() {
+    const names = new Set(this.#files.keys());
+    for (const [name, value] of this.#files) {
+      const bytes = bytesOf(value);
+      if (bytes) {
+        this.#files.set(name, bytes);
+        continue;
+      }
+      this.#files.delete(name);
+      if (isAside(name)) continue;
+      let aside;
+      for (let number = 1; names.has((aside = `${name}.damaged-${number}`)); ++number);
+      names.add(aside);
+      this.#store(name, (files) => {
+        files.put(value, aside);
+        files.delete(name);
+      });
+      console.warn(`${name} was ${kindOf(value)}, which is no file; it is set aside as ${aside}`);
+    }
+  }
+
   /** Storage that was cleared under us has no owner, and takes our progress back. */
   #isOurs() {
-    return [this.#owner, null].includes(get(OWNER));
+    return !this.#hasLetGo && [this.#owner, null].includes(get(OWNER));
+  }
+
+  /** A tab that is seen may have changes that it has not stored yet; a hidden one has stored them all. */
+  #markPlaying() {
+    try {
+      if (this.#isRead && this.#isOurs() && !document.hidden) localStorage.setItem(PLAYING, this.#owner);
+      else if (localStorage.getItem(PLAYING) === this.#owner) localStorage.removeItem(PLAYING);
+    } catch {
+      // Blocked, so no other tab can take over.
+    }
+  }
+
+  /** Stores all that the game holds, for the tab that has asked for it, and writes nothing more. */
+  #letGo() {
+    // One that is still reading has nothing of its own to store.
+    if (!this.#isRead || !this.#isOurs()) return;
+    this.#listener.onHandOver();
+    this.flush();
+    this.#hasLetGo = true;
+    this.#markPlaying();
+    this.#stored.then(() => this.#handOver.postMessage(LET_GONE));
+    this.#listener.onTakenOver();
   }
 
   /** Carries out `change` with the other changes of this frame, in a transaction that is on the disk once it ends. */
@@ -191,9 +279,32 @@ export class Files {
     } catch (error) {
       return fail(reasonOf(error));
     }
-    transaction.oncomplete = () => changes.forEach(({name}) => this.#unsaved.delete(name));
-    transaction.onabort = () => fail(reasonOf(transaction.error));
+    this.#stored = new Promise((settle) => {
+      transaction.oncomplete = () => {
+        changes.forEach(({name}) => this.#unsaved.delete(name));
+        settle();
+      };
+      transaction.onabort = () => {
+        fail(reasonOf(transaction.error));
+        settle();
+      };
+    });
   }
+}
+
+/** Has the tab that plays, if one does, store what it holds and let go. */
+function takeFromPlayingTab() {
+  if (!get(PLAYING) || !globalThis.BroadcastChannel) return;
+  const handOver = new BroadcastChannel(HAND_OVER);
+  return new Promise((resolve) => {
+    const done = () => {
+      handOver.close();
+      resolve();
+    };
+    handOver.onmessage = ({data}) => data === LET_GONE && done();
+    setTimeout(done, HAND_OVER_MILLISECONDS);
+    handOver.postMessage(LET_GO);
+  });
 }
 
 /** Opens the database, making it if there is none with whatever the page kept in `localStorage` before. */
@@ -248,7 +359,28 @@ function forgetOldFiles() {
   }
 }
 
+/** The bytes of a file, as the game wrote them or as a script may have; null for anything else. */
+function bytesOf(value) {
+  if (value instanceof Uint8Array) return value;
+  if (typeof value === 'string') return new TextEncoder().encode(value);
+  if (value instanceof ArrayBuffer) return new Uint8Array(value);
+  if (ArrayBuffer.isView(value)) return new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
+  return null;
+}
+
+/** Whether the name is one that a file was set aside under, which the game never reads. */
+function isAside(name) {
+  return /\.damaged-\d+$/.test(name);
+}
+
+function kindOf(value) {
+  if (value === null || value === undefined) return `${value}`;
+  if (typeof value !== 'object') return `a ${typeof value}`;
+  return `an object of the kind ${value.constructor?.name ?? 'Object'}`;
+}
+
 function reasonOf(error) {
+  if (error?.name === 'VersionError') return NEWER_BUILD;
   return `this browser's storage is ${error?.name === 'QuotaExceededError' ? 'full' : 'blocked'}`;
 }
 

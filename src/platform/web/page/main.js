@@ -53,16 +53,23 @@ async function play(program, assets, screen, cover) {
       loop.stop();
       cover.show('The game has moved to another tab.', 'Play here');
     },
+    // A frame that saves at once, for the tab that takes over.
+    onHandOver: () => loop.sendNow('blur'),
   });
   const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open};
 
   const options = new URLSearchParams(location.search);
   cover.hide();
   // The game reads the seed as the desktop's flag does, and warns of one that is no seed.
-  loop.run(() => new program.Game(page, options.get('seed'), options.has('debug-menu')));
+  loop.run(() => new program.Game(page, options.get('seed'), isOn(options.get('debug-menu'))));
   listenForTouches(loop, screen, keyboard);
   listenForBack(loop);
   globalThis.treadfire = {page, inspect: (name) => loop.game?.inspect(name) ?? []};
+}
+
+/** A switch in the address: on when given alone or with any value but 0 or false. */
+function isOn(value) {
+  return value !== null && !['0', 'false'].includes(value.toLowerCase());
 }
 
 function showNotice(text) {
