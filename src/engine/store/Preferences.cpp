@@ -1,5 +1,6 @@
 #include "engine/store/Preferences.h"
 
+#include <cstdint>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,9 @@ constexpr double kSaveDelay = 0.5;
 constexpr double kRetryDelay = 2;
 /// A full disk fails every retry; it is said again only this often.
 constexpr double kReportInterval = 60;
+/// A later change that is not stored either is told of too, though no more often than this, which outlasts the notice
+/// so that it comes and goes.
+constexpr double kRetellInterval = 10;
 
 /// The values of this run, and the decision when to write them.
 class Store final : public System {
@@ -65,19 +69,19 @@ class Store final : public System {
     Vouch(key);
     if (const SavedValue* old = Find(key); old && *old == value) return;
     _values.insert_or_assign(std::string(key), std::move(value));
-    SaveWithin(kSaveDelay);
+    Changed();
   }
 
   void Delete(std::string_view key) {
     Vouch(key);
-    if (_values.erase(std::string(key))) SaveWithin(kSaveDelay);
+    if (_values.erase(std::string(key))) Changed();
   }
 
   void Clear() {
     _values.clear();
     _lastGood.clear();
     _unread.clear();
-    SaveWithin(kSaveDelay);
+    Changed();
     Erased();
   }
 
@@ -89,6 +93,7 @@ class Store final : public System {
     if (const auto failure = _files.TakeFailure()) Retry(*failure);
     if (!_due || Now() < *_due) return;
     _due.reset();
+    _changesWritten = _changes;
     _files.Write(_values, _isGood ? &LastGood() : nullptr);
   }
 
@@ -100,6 +105,11 @@ class Store final : public System {
 
  private:
   static double Now() { return Runtime::Host().Seconds(); }
+
+  void Changed() {
+    ++_changes;
+    SaveWithin(kSaveDelay);
+  }
 
   void SaveWithin(double seconds) {
     if (!_due || Now() + seconds < *_due) _due = Now() + seconds;
@@ -120,9 +130,17 @@ class Store final : public System {
 
   void Retry(const std::string& failure) {
     SaveWithin(kRetryDelay);
-    if (_reportedAt && Now() - *_reportedAt < kReportInterval) return;
-    _reportedAt = Now();
-    Log::Warning("the save could not be written and will be tried again: {}", failure);
+    if (!_reportedAt || Now() - *_reportedAt >= kReportInterval) {
+      _reportedAt = Now();
+      Log::Warning("the save could not be written and will be tried again: {}", failure);
+    }
+    const double sinceTold = _toldAt ? Now() - *_toldAt : kReportInterval;
+    // A change that fails while the notice shows is one that the player is being told of.
+    if (sinceTold < Preferences::kUnsavedNoticeSeconds) _changesTold = _changesWritten;
+    const bool isNewLoss = _changesWritten != _changesTold;
+    if (sinceTold < (isNewLoss ? kRetellInterval : kReportInterval)) return;
+    _toldAt = Now();
+    _changesTold = _changesWritten;
     if (!Runtime::Host().SaysWhenUnsaved()) Unsaved(failure);
   }
 
@@ -137,6 +155,9 @@ class Store final : public System {
   SavedValues _vouched;
   std::optional<double> _due;
   std::optional<double> _reportedAt;
+  std::optional<double> _toldAt;
+  /// Counted, so that a failure shows whether the player has been told of all the changes that it costs.
+  std::uint64_t _changes = 0, _changesWritten = 0, _changesTold = 0;
 };
 
 Store& TheStore() { return Runtime::Slot<Store>(); }

@@ -30,10 +30,12 @@ class Preferences {
   static void DeleteAll();
   /// Raised by `DeleteAll`, for whoever keeps a copy of stored values.
   static Signal<>& Erased();
-  /// Raised with the reason when the save cannot be written, at the first failure and then about once a minute while
-  /// it lasts, for the player to be told; the game goes on and keeps trying. Not raised where the platform tells the
-  /// player itself.
+  /// Raised with the reason when the save cannot be written, for the player to be told for `kUnsavedNoticeSeconds`:
+  /// at the first failure, then for a later change that is not stored either and that failed after the notice had
+  /// gone, at most once in ten seconds, and else once a minute while the failure lasts. The game goes on and keeps
+  /// trying. Not raised where the platform tells the player itself.
   static Signal<const std::string&>& Unsaved();
+  static constexpr double kUnsavedNoticeSeconds = 8;
 
   /// The text under the key in the last good copy of the save, as it was when the game started.
   static std::optional<std::string> GetLastGoodString(std::string_view key);

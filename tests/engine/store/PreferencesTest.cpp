@@ -100,6 +100,35 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
   EXPECT_EQ(OnDisk()["coins"], SavedValue(2));
 }
 
+// Seconds from the first failing change. The notice shows for 8 of them after each telling.
+TEST_F(PreferencesTest, AFailingSaveIsToldAgainForALaterChangeOnceTheNoticeHasGoneAndElseOnceAMinute) {
+  const ExpectedLog report("could not be written");
+  const struct {
+    double at;
+    bool isChange;
+    int told;
+    const char* what;
+  } steps[] = {{0, true, 1, "the first failure"},
+               {3, true, 1, "a change while the notice shows"},
+               {20, false, 1, "nothing new, long after that change"},
+               {22, true, 2, "a change after the notice has gone"},
+               {31, true, 2, "a change soon after the notice has gone waits"},
+               {34, false, 3, "until the interval has passed"},
+               {80, false, 3, "nothing new, within the minute"},
+               {95, false, 4, "a minute on"}};
+  storage.SetBroken(true);
+  int told = 0;
+  Preferences::Unsaved().Subscribe(&sandbox.Spawn("{}"), [&](const std::string&) { ++told; });
+  const double start = Time::UnscaledNow();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    sandbox.Run(start + step.at - Time::UnscaledNow());
+    if (step.isChange) Preferences::SetFloat("at", static_cast<float>(step.at));
+    sandbox.Run(1);
+    EXPECT_EQ(told, step.told);
+  }
+}
+
 TEST_F(PreferencesTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyTakesOver) {
   const std::string good = WriteSaveText(kProgress);
   for (const std::string& damaged : {std::string(), good.substr(0, 30), std::string(64, '\0'), std::string("[]"),
