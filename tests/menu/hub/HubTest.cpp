@@ -1,5 +1,6 @@
 #include "HubFixture.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Ui.h"
 #include "foundation/app/LevelLoader.h"
 #include "foundation/helpers/DateHelpers.h"
@@ -192,6 +193,28 @@ TEST(Hub, ThePlayersNameIsShownAsTypedAndStaysInItsPanel) {
   EXPECT_LT(name.NaturalHeight(1000), 60);
   EXPECT_LT(RectTransform::Of(name.Owner()).ScreenRect().Max().x,
             game.Find<RectTransform>("Hub/Profile/Level").ScreenRect().x);
+}
+
+// Nothing on the hub is free of buttons, so it lies over the stage's picture, which is large enough to tap around it.
+TEST(Hub, TheNoticeThatProgressIsNotSavedCoversNoButtonButTheStagesPicture) {
+  const ExpectedLog warning("could not be written");
+  HubGame game;
+  game.device.storage.SetBroken(true);
+  Preferences::SetInt("Coins", 1);
+  game.Run(1);
+  for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+    game.device.SetScreen(screen);
+    game.Step();
+    if (screen.y == 1920) game.Picture("hub_unsaved");
+    ASSERT_TRUE(game.IsShown("Unsaved/Banner"));
+    const Rect notice = game.Find<RectTransform>("Unsaved/Banner").ScreenRect();
+    for (const Button* button : Scenes::Find(kMenuScene)->Root().GetAllInChildren<Button>()) {
+      if (button->Owner().Name() == "Island") continue;
+      const Rect overlap = Intersection(notice, RectTransform::Of(button->Owner()).ScreenRect());
+      EXPECT_FALSE(overlap.width > 0 && overlap.height > 0)
+          << "it covers " << button->Owner().Path() << " on " << screen.x << " by " << screen.y;
+    }
+  }
 }
 
 TEST(Hub, MidnightRollsTheQuestsOverAndKeepsTheReachedStage) {

@@ -1,6 +1,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/WorldText.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/FlyingParticles.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Pointer.h"
@@ -147,6 +148,34 @@ TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
       game.UntilEvent(PostBossMinigameStarted);
       ExpectBannersToLeaveTheNumbersAhead(game, where + " in the bonus phase");
     }
+  }
+}
+
+// It may come at any moment of a run, as a streak pays or a power-up runs, with the stage's progress or the bonus
+// meter in the band.
+TEST(Hud, TheNoticeThatProgressIsNotSavedCoversNothingThatARunShows) {
+  const ExpectedLog warning("could not be written");
+  RunDriver game;
+  game.device.storage.SetBroken(true);
+  Preferences::SetInt("Coins", 1);
+  game.Run(1);
+  const GameObject& hero = dynamic_cast<Component&>(game.Service<IPlayerHealth>()).Owner();
+  for (const Vec2 screen : kShapes) {
+    game.device.SetScreen(screen);
+    game.Step();
+    if (screen == kShapes[0]) game.Picture("hud_unsaved");
+    const Rect notice = game.Find<RectTransform>("Unsaved/Banner").ScreenRect();
+    ASSERT_TRUE(game.IsShown("Unsaved/Banner"));
+    for (const char* each :
+         {"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level", "Hud/Top/Experience", "Hud/Top/Coins", "Hud/PowerUps",
+          "Hud/Progress/Bar", "Streak/Counter", "Streak/Reward", "BossPanel/BonusMeter", "Timers/Timer"}) {
+      EXPECT_FALSE(Overlap(notice, RectTransform::Of(game.Find(each)).ScreenRect()))
+          << "it covers " << each << " on " << ShapeName(screen);
+    }
+    // Wherever the hero steers.
+    const Rect number = ScreenRectOf(*hero.GetInChildren<WorldText>());
+    EXPECT_TRUE(notice.y >= number.y + number.height || notice.y + notice.height <= number.y)
+        << "it lies across the hero's way on " << ShapeName(screen);
   }
 }
 
