@@ -1,7 +1,7 @@
 // The game in a phone's browser: its save, and its tabs.
 
 import assert from 'node:assert/strict';
-import {until} from './phone.mjs';
+import {SCREEN, until} from './phone.mjs';
 import {leaveForBlank, rename, scenario} from './scenario.mjs';
 
 scenario('a hidden tab is saved, silent and still, and carries on', async (phone) => {
@@ -55,6 +55,20 @@ scenario('full storage is reported, and the save is written once there is room',
   await phone.enterHub();
   await phone.devtools.send('Storage.overrideQuotaForOrigin', {origin});
   await until('the save', async () => /AgreeToTerms[^"]*": 1/.test(await phone.save()));
+});
+
+scenario('a later change that full storage costs too is told of once the notice has gone, low on the screen', async (phone) => {
+  await phone.devtools.send('Storage.overrideQuotaForOrigin', {origin: new URL(phone.address).origin, quotaSize: 1});
+  await phone.open();
+  await phone.says('storage is full');
+  const notice = phone.page.locator('#notice');
+  await notice.waitFor({state: 'hidden'});
+  // Accepting the terms changes the save.
+  await phone.enterHub();
+  await notice.waitFor({timeout: 30_000});
+  const {y, height} = await notice.boundingBox();
+  assert.ok(y > SCREEN.height * 0.8 && y + height <= SCREEN.height, `over the bottom bar, not at ${y}`);
+  await phone.screenshot('storage-full-again');
 });
 
 scenario('blocked storage is reported, and the game goes on', async (phone) => {

@@ -15,6 +15,9 @@ const NEWER_BUILD = 'the save is kept by a newer build of the game';
 /** Where the files were kept before, a character to a byte. A new database takes them over, whole. */
 const OLD_PREFIX = 'treadfire/';
 const APPEND_DELAY_MILLISECONDS = 2000;
+export const NOTICE_MILLISECONDS = 8000;
+/** A later change that fails too is told of again, though no more often than this, which outlasts the notice. */
+const RETELL_MILLISECONDS = 10000;
 
 /**
  * The player's files in IndexedDB; see engine/store/Storage.h for the contract. The changes that a frame makes are
@@ -43,7 +46,9 @@ export class Files {
   /** The names of files that have been appended to since they were last stored. */
   #appended = new Set();
   #failures = new Map();
-  #unsaved = new Set();
+  /** For each file that is not stored, the bytes that the player has been told of; and when they last were. */
+  #told = new Map();
+  #toldAt = -Infinity;
   /** The changes not yet handed to the database, each with the name of its file and whether it is a save. */
   #pending = [];
   #drain = new MessageChannel();
@@ -260,9 +265,7 @@ export class Files {
     const fail = (reason) => {
       for (const {name, isSave} of changes) {
         this.#failures.set(name, reason);
-        if (!isSave) continue;
-        if (this.#unsaved.size === 0) this.#listener.onUnsaved(reason);
-        this.#unsaved.add(name);
+        if (isSave) this.#tellUnsaved(name, reason);
       }
     };
     if (!this.#isOurs()) return fail('the game has moved to another tab');
@@ -281,7 +284,7 @@ export class Files {
     }
     this.#stored = new Promise((settle) => {
       transaction.oncomplete = () => {
-        changes.forEach(({name}) => this.#unsaved.delete(name));
+        changes.forEach(({name}) => this.#told.delete(name));
         settle();
       };
       transaction.onabort = () => {
@@ -289,6 +292,21 @@ export class Files {
         settle();
       };
     });
+  }
+
+  /**
+   * Tells of a file that is not stored, unless the player has been told of these bytes already: the game writes the
+   * same ones again while it retries.
+   */
+  #tellUnsaved(name, reason) {
+    const bytes = this.#files.get(name);
+    const since = performance.now() - this.#toldAt;
+    // A change that fails while the notice shows is one that the player is being told of.
+    if (since < NOTICE_MILLISECONDS) this.#told.set(name, bytes);
+    if (since < RETELL_MILLISECONDS || (this.#told.has(name) && isSame(bytes, this.#told.get(name)))) return;
+    this.#told.set(name, bytes);
+    this.#toldAt = performance.now();
+    this.#listener.onUnsaved(reason);
   }
 }
 
@@ -366,6 +384,10 @@ function bytesOf(value) {
   if (value instanceof ArrayBuffer) return new Uint8Array(value);
   if (ArrayBuffer.isView(value)) return new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
   return null;
+}
+
+function isSame(bytes, others) {
+  return bytes?.length === others?.length && (bytes ?? []).every((byte, at) => byte === others[at]);
 }
 
 /** Whether the name is one that a file was set aside under, which the game never reads. */

@@ -1,7 +1,7 @@
 // Brings the game up, and joins it to the browser.
 
 import {Assets, download} from './assets.js';
-import {Files} from './files.js';
+import {Files, NOTICE_MILLISECONDS} from './files.js';
 import {Keyboard} from './keyboard.js';
 import {Loop} from './loop.js';
 import {network} from './network.js';
@@ -10,8 +10,6 @@ import {Screen} from './screen.js';
 import {Speaker} from './speaker.js';
 import {waitForOtherTabs} from './tabs.js';
 import {listenForBack, listenForTouches} from './touches.js';
-
-const NOTICE_MILLISECONDS = 8000;
 
 /** `sizes` are those of the large files, by name. */
 export async function start(cover, sizes) {
@@ -72,9 +70,13 @@ function isOn(value) {
   return value !== null && !['0', 'false'].includes(value.toLowerCase());
 }
 
+let noticeTimer;
+
+/** For its full time, which an earlier notice's end does not cut short. */
 function showNotice(text) {
   const notice = Object.assign(document.querySelector('#notice'), {hidden: false, textContent: text});
-  setTimeout(() => (notice.hidden = true), NOTICE_MILLISECONDS);
+  clearTimeout(noticeTimer);
+  noticeTimer = setTimeout(() => (notice.hidden = true), NOTICE_MILLISECONDS);
 }
 
 function culture() {
