@@ -195,26 +195,37 @@ TEST(Hub, ThePlayersNameIsShownAsTypedAndStaysInItsPanel) {
             game.Find<RectTransform>("Hub/Profile/Level").ScreenRect().x);
 }
 
-// Nothing on the hub is free of buttons, so it lies over the stage's picture, which is large enough to tap around it.
-TEST(Hub, TheNoticeThatProgressIsNotSavedCoversNoButtonButTheStagesPicture) {
+// Low on the screen, over only the tabs, which a popup dims anyway; touches pass through it to them.
+TEST(Hub, TheNoticeThatProgressIsNotSavedCoversNeitherThePageNorAPopup) {
   const ExpectedLog warning("could not be written");
   HubGame game;
   game.device.storage.SetBroken(true);
   Preferences::SetInt("Coins", 1);
   game.Run(1);
+  const auto overlap = [](Rect a, Rect b) {
+    const Rect both = Intersection(a, b);
+    return both.width > 0 && both.height > 0;
+  };
+  const auto expectClear = [&](const std::string& where) {
+    ASSERT_TRUE(game.IsShown("Unsaved/Banner"));
+    const Rect notice = game.Find<RectTransform>("Unsaved/Banner").ScreenRect();
+    for (const Button* button : Scenes::Find(kMenuScene)->Root().GetAllInChildren<Button>()) {
+      if (!button->Owner().IsActive() || button->Owner().Path().find("/TabBar/") != std::string::npos) continue;
+      EXPECT_FALSE(overlap(notice, RectTransform::Of(button->Owner()).ScreenRect()))
+          << "it covers " << button->Owner().Path() << where;
+    }
+  };
   for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
     game.device.SetScreen(screen);
     game.Step();
     if (screen.y == 1920) game.Picture("hub_unsaved");
-    ASSERT_TRUE(game.IsShown("Unsaved/Banner"));
-    const Rect notice = game.Find<RectTransform>("Unsaved/Banner").ScreenRect();
-    for (const Button* button : Scenes::Find(kMenuScene)->Root().GetAllInChildren<Button>()) {
-      if (button->Owner().Name() == "Island") continue;
-      const Rect overlap = Intersection(notice, RectTransform::Of(button->Owner()).ScreenRect());
-      EXPECT_FALSE(overlap.width > 0 && overlap.height > 0)
-          << "it covers " << button->Owner().Path() << " on " << screen.x << " by " << screen.y;
-    }
+    expectClear(fmt::format(" on the hub at {} by {}", screen.x, screen.y));
   }
+  game.Tap("Hub/Daily");
+  game.Run(0.4);
+  const Rect notice = game.Find<RectTransform>("Unsaved/Banner").ScreenRect();
+  EXPECT_FALSE(overlap(notice, game.Find<RectTransform>("DailyRewardPopup/Window").ScreenRect()));
+  expectClear(" over the daily gifts");
 }
 
 TEST(Hub, MidnightRollsTheQuestsOverAndKeepsTheReachedStage) {
