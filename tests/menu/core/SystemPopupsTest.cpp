@@ -155,6 +155,8 @@ TEST_F(SystemPopups, PrivacyLiesExactlyOverTheSettingsThatOpenIt) {
   game.Run(0.5);
   game.Tap("SettingsPopup/Privacy");
   game.Until("the consent panel", [&] { return game.IsShown("ConsentPanel"); });
+  game.Run(0.5);
+  game.Picture("popup_privacy");
   for (const IVec2 screen : {IVec2{540, 1200}, {540, 960}, {720, 960}}) {
     game.device.SetScreen(screen, screen.y > 1000 ? 48 : 0, screen.y > 1000 ? 24 : 0);
     game.Run(0.5);
