@@ -32,7 +32,8 @@ std::optional<Json> EitherWhole(const Json& json, const Json* good) {
 ///
 /// `Mend(json, good)` gives what reads whole of `json`, with each part that does not taken from `good`, the same value
 /// in an older copy, where that has it whole; nothing if neither has it, and the value then takes its default. Members
-/// go by name, items of a list by place, and a record may mend its own way with a static `Mend` of its own.
+/// go by name, and one that the record does not know is left out; items of a list go by place, and a record may mend
+/// its own way with a static `Mend` of its own.
 template <class T>
 struct Stored {
   static std::string Name() { return T::StoredName(); }
@@ -63,7 +64,8 @@ struct Stored {
       return T::Mend(json, good);
     } else {
       if (!json.IsMap()) return EitherWhole<T>(json, good);
-      Json mended = json;
+      // Only the members that the record knows, as it would write itself: one whose name is damaged is no member.
+      Json mended = Json::Map();
       const T defaults{};
       ForEachField(defaults, [&]<class Field>(const char* name, const Field& fallback) {
         const Json* member = json.Find(name);

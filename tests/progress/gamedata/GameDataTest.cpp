@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/store/SaveFiles.h"
 #include "foundation/app/LevelLoader.h"
 #include "support/Game.h"
 #include "support/Sandbox.h"
@@ -104,6 +105,23 @@ TEST_F(SavedProgress, ADamagedRunResultIsSetAside) {
   EXPECT_EQ(GameData::Stage_Pending(), Pending());
   EXPECT_EQ(log.Count(), 1);
   EXPECT_EQ(BetterPrefs::GetString(kPendingKey + "::Damaged"), R"({"IsWaiting":tr)");
+}
+
+// A member whose name is damaged is no member: the record keeps what it knows, as it would have written it.
+TEST_F(SavedProgress, AStageRecordWithADamagedNameIsMendedToTheShapeItWasWrittenIn) {
+  const std::string key =
+      "Game::Stage::Data|~*~|S<Corvane.BetterPrefs+DictionaryWrapper`2[System.String,Corvane.Game.StageProgressionData]"
+      ">";
+  const std::string good = R"({"data":[{"Key":"first","Value":{"CompletionRate":1,"Claimed":[true,false]}}]})";
+  sandbox.device.storage.files = {
+      {engine::SaveFiles::kSave,
+       engine::WriteSaveText(
+           {{key, R"({"data":[{"Key":"first","Value":{"CZmpletionRate":1,"Claimed":[true,false]}}]})"}})},
+      {engine::SaveFiles::kLastGood, engine::WriteSaveText({{key, good}})}};
+  sandbox.Restart();
+  const support::ExpectedLog log("'Game::Stage::Data' is damaged");
+  EXPECT_EQ(GameData::GetStagesData().GetOr("first").CompletionRate, 1);
+  EXPECT_EQ(BetterPrefs::GetString(key), good);
 }
 
 TEST_F(SavedProgress, AbsurdNumbersAreReadAsOnesThatTheGameCanWorkWith) {
