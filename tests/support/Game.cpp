@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/store/Preferences.h"
 #include "foundation/app/FadeUI.h"
 #include "foundation/app/LevelLoader.h"
 #include "foundation/publisher/standin/AnalyticsFile.h"
@@ -42,6 +43,12 @@ void Game::EnterMenu() {
   }
   const Ref<menu::MenuManager> manager = &Find<menu::MenuManager>();
   Until("the hub", [&] { return !manager || manager->HasArrived(); });
+}
+
+void Game::FailEverySave() {
+  device.storage.SetBroken(true);
+  Preferences::SetInt("Coins", 1);
+  Run(1);
 }
 
 bool Game::IsVideoShowing() const { return Find<VideoCard>().Owner().IsActive(); }

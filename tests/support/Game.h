@@ -28,6 +28,10 @@ class Game : public Driver {
   /// after `Restart`, and once the way back from a run has begun.
   void EnterMenu();
 
+  /// From now on nothing is stored. A change is made and a second played, by which the game has found that out and
+  /// told the player; what it logs is the caller's to expect.
+  void FailEverySave();
+
   bool IsVideoShowing() const;
   /// Both end with the game's callback having been answered, and throw if no video is showing.
   void WatchVideo();

@@ -1,6 +1,5 @@
 #include "HubFixture.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/store/Preferences.h"
 #include "engine/ui/Ui.h"
 #include "foundation/app/LevelLoader.h"
 #include "foundation/helpers/DateHelpers.h"
@@ -199,9 +198,7 @@ TEST(Hub, ThePlayersNameIsShownAsTypedAndStaysInItsPanel) {
 TEST(Hub, TheNoticeThatProgressIsNotSavedCoversNeitherThePageNorAPopup) {
   const ExpectedLog warning("could not be written");
   HubGame game;
-  game.device.storage.SetBroken(true);
-  Preferences::SetInt("Coins", 1);
-  game.Run(1);
+  game.FailEverySave();
   const auto overlap = [](Rect a, Rect b) {
     const Rect both = Intersection(a, b);
     return both.width > 0 && both.height > 0;

@@ -1,7 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/WorldText.h"
-#include "engine/store/Preferences.h"
 #include "engine/ui/FlyingParticles.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Pointer.h"
@@ -156,9 +155,7 @@ TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
 TEST(Hud, TheNoticeThatProgressIsNotSavedCoversNothingThatARunShows) {
   const ExpectedLog warning("could not be written");
   RunDriver game;
-  game.device.storage.SetBroken(true);
-  Preferences::SetInt("Coins", 1);
-  game.Run(1);
+  game.FailEverySave();
   const GameObject& hero = dynamic_cast<Component&>(game.Service<IPlayerHealth>()).Owner();
   for (const Vec2 screen : kShapes) {
     game.device.SetScreen(screen);
