@@ -1,23 +1,13 @@
+import {HandOver, takeFromPlayingTab} from './hand-over.js';
+import {forgetOldFiles, readOldFiles} from './old-save.js';
+import {UnsavedNotices} from './unsaved.js';
+
 const DATABASE = 'treadfire';
 const FILES = 'files';
-const OWNER = 'treadfire-owner';
-/** Held by the owner while it is seen, and so may hold changes that it has not stored yet. */
-const PLAYING = 'treadfire-playing';
-/** Where a tab that takes over asks the one that plays to store what it holds and let go, and hears that it has. */
-const HAND_OVER = 'treadfire-hand-over';
-const LET_GO = 'let go';
-const LET_GONE = 'let gone';
-/** A tab that plays and does not answer in this time is taken over all the same. */
-const HAND_OVER_MILLISECONDS = 2000;
 /** The file whose failures the game tells the player of. */
 const SAVE = 'save.json';
 const NEWER_BUILD = 'the save is kept by a newer build of the game';
-/** Where the files were kept before, a character to a byte. A new database takes them over, whole. */
-const OLD_PREFIX = 'treadfire/';
 const APPEND_DELAY_MILLISECONDS = 2000;
-export const NOTICE_MILLISECONDS = 8000;
-/** A later change that fails too is told of again, though no more often than this, which outlasts the notice. */
-const RETELL_MILLISECONDS = 10000;
 
 /**
  * The player's files in IndexedDB; see engine/store/Storage.h for the contract. The changes that a frame makes are
@@ -29,7 +19,6 @@ const RETELL_MILLISECONDS = 10000;
  */
 export class Files {
   #listener;
-  #owner = Math.random().toFixed(12);
   /** Null while the database cannot be opened; `#reason` says why. */
   #database = null;
   #reason = '';
@@ -38,17 +27,13 @@ export class Files {
   #isRead = false;
   /** Whether the files came from the database, which may then be written to. */
   #isReadFromDatabase = false;
-  /** Set once this tab has handed its files to another. */
-  #hasLetGo = false;
-  #handOver = globalThis.BroadcastChannel ? new BroadcastChannel(HAND_OVER) : null;
+  #handOver;
   /** Settles once the changes last handed to the database have been stored, or have failed. */
   #stored = Promise.resolve();
   /** The names of files that have been appended to since they were last stored. */
   #appended = new Set();
   #failures = new Map();
-  /** For each file that is not stored, the bytes that the player has been told of; and when they last were. */
-  #told = new Map();
-  #toldAt = -Infinity;
+  #notices = new UnsavedNotices();
   /** The changes not yet handed to the database, each with the name of its file and whether it is a save. */
   #pending = [];
   #drain = new MessageChannel();
@@ -69,11 +54,7 @@ export class Files {
   constructor(listener) {
     this.#listener = listener;
     this.#drain.port1.onmessage = () => this.#storePending();
-    try {
-      localStorage.setItem(OWNER, this.#owner);
-    } catch {
-      // The database is most likely blocked too, and the first save says so.
-    }
+    this.#handOver = new HandOver(() => this.#letGo());
     const checkOwner = () => {
       if (!this.#isOurs()) listener.onTakenOver();
       this.#markPlaying();
@@ -86,7 +67,6 @@ export class Files {
     addEventListener('pageshow', checkOwner);
     addEventListener('pagehide', hide);
     document.addEventListener('visibilitychange', () => (document.hidden ? hide() : checkOwner()));
-    if (this.#handOver) this.#handOver.onmessage = ({data}) => data === LET_GO && this.#letGo();
   }
 
   read(name) {
@@ -226,19 +206,12 @@ export class Files {
     }
   }
 
-  /** Storage that was cleared under us has no owner, and takes our progress back. */
   #isOurs() {
-    return !this.#hasLetGo && [this.#owner, null].includes(get(OWNER));
+    return this.#handOver.isOurs();
   }
 
-  /** A tab that is seen may have changes that it has not stored yet; a hidden one has stored them all. */
   #markPlaying() {
-    try {
-      if (this.#isRead && this.#isOurs() && !document.hidden) localStorage.setItem(PLAYING, this.#owner);
-      else if (localStorage.getItem(PLAYING) === this.#owner) localStorage.removeItem(PLAYING);
-    } catch {
-      // Blocked, so no other tab can take over.
-    }
+    this.#handOver.markPlaying(this.#isRead && !document.hidden);
   }
 
   /** Stores all that the game holds, for the tab that has asked for it, and writes nothing more. */
@@ -247,9 +220,7 @@ export class Files {
     if (!this.#isRead || !this.#isOurs()) return;
     this.#listener.onHandOver();
     this.flush();
-    this.#hasLetGo = true;
-    this.#markPlaying();
-    this.#stored.then(() => this.#handOver.postMessage(LET_GONE));
+    this.#handOver.letGo(this.#stored);
     this.#listener.onTakenOver();
   }
 
@@ -284,7 +255,7 @@ export class Files {
     }
     this.#stored = new Promise((settle) => {
       transaction.oncomplete = () => {
-        changes.forEach(({name}) => this.#told.delete(name));
+        changes.forEach(({name}) => this.#notices.forget(name));
         settle();
       };
       transaction.onabort = () => {
@@ -294,35 +265,9 @@ export class Files {
     });
   }
 
-  /**
-   * Tells of a file that is not stored, unless the player has been told of these bytes already: the game writes the
-   * same ones again while it retries.
-   */
   #tellUnsaved(name, reason) {
-    const bytes = this.#files.get(name);
-    const since = performance.now() - this.#toldAt;
-    // A change that fails while the notice shows is one that the player is being told of.
-    if (since < NOTICE_MILLISECONDS) this.#told.set(name, bytes);
-    if (since < RETELL_MILLISECONDS || (this.#told.has(name) && isSame(bytes, this.#told.get(name)))) return;
-    this.#told.set(name, bytes);
-    this.#toldAt = performance.now();
-    this.#listener.onUnsaved(reason);
+    if (this.#notices.shouldTell(name, this.#files.get(name))) this.#listener.onUnsaved(reason);
   }
-}
-
-/** Has the tab that plays, if one does, store what it holds and let go. */
-function takeFromPlayingTab() {
-  if (!get(PLAYING) || !globalThis.BroadcastChannel) return;
-  const handOver = new BroadcastChannel(HAND_OVER);
-  return new Promise((resolve) => {
-    const done = () => {
-      handOver.close();
-      resolve();
-    };
-    handOver.onmessage = ({data}) => data === LET_GONE && done();
-    setTimeout(done, HAND_OVER_MILLISECONDS);
-    handOver.postMessage(LET_GO);
-  });
 }
 
 /** Opens the database, making it if there is none with whatever the page kept in `localStorage` before. */
@@ -353,30 +298,6 @@ function readDatabase(database) {
   });
 }
 
-function readOldFiles() {
-  const files = new Map();
-  try {
-    for (let index = 0; index < localStorage.length; ++index) {
-      const key = localStorage.key(index);
-      if (!key.startsWith(OLD_PREFIX)) continue;
-      const text = localStorage.getItem(key);
-      files.set(key.slice(OLD_PREFIX.length), Uint8Array.from(text, (character) => character.charCodeAt(0)));
-    }
-  } catch {
-    // Blocked: there is nothing to take over.
-  }
-  return files;
-}
-
-function forgetOldFiles() {
-  try {
-    const keys = Array.from({length: localStorage.length}, (_, index) => localStorage.key(index));
-    for (const key of keys) if (key.startsWith(OLD_PREFIX)) localStorage.removeItem(key);
-  } catch {
-    // Blocked, so they take no room.
-  }
-}
-
 /** The bytes of a file, as the game wrote them or as a script may have; null for anything else. */
 function bytesOf(value) {
   if (value instanceof Uint8Array) return value;
@@ -384,10 +305,6 @@ function bytesOf(value) {
   if (value instanceof ArrayBuffer) return new Uint8Array(value);
   if (ArrayBuffer.isView(value)) return new Uint8Array(value.buffer, value.byteOffset, value.byteLength);
   return null;
-}
-
-function isSame(bytes, others) {
-  return bytes?.length === others?.length && (bytes ?? []).every((byte, at) => byte === others[at]);
 }
 
 /** Whether the name is one that a file was set aside under, which the game never reads. */
@@ -404,12 +321,4 @@ function kindOf(value) {
 function reasonOf(error) {
   if (error?.name === 'VersionError') return NEWER_BUILD;
   return `this browser's storage is ${error?.name === 'QuotaExceededError' ? 'full' : 'blocked'}`;
-}
-
-function get(key) {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
 }

@@ -1,7 +1,7 @@
 // Brings the game up, and joins it to the browser.
 
 import {Assets, download} from './assets.js';
-import {Files, NOTICE_MILLISECONDS} from './files.js';
+import {Files} from './files.js';
 import {Keyboard} from './keyboard.js';
 import {Loop} from './loop.js';
 import {network} from './network.js';
@@ -10,6 +10,7 @@ import {Screen} from './screen.js';
 import {Speaker} from './speaker.js';
 import {waitForOtherTabs} from './tabs.js';
 import {listenForBack, listenForTouches} from './touches.js';
+import {NOTICE_MILLISECONDS} from './unsaved.js';
 
 /** `sizes` are those of the large files, by name. */
 export async function start(cover, sizes) {
