@@ -102,6 +102,50 @@ scenario('a second tab waits, and once it takes over the first can write nothing
   assert.deepEqual(second.errors, []);
 });
 
+/** Runs in the page. A browser that refuses the page `localStorage`, and no other storage. */
+function refuseLocalStorage() {
+  Object.defineProperty(window, 'localStorage', {get() {
+    throw new DOMException('denied', 'SecurityError');
+  }});
+}
+
+scenario('over plain HTTP with localStorage refused, a tab that takes over has the first store all and let go', async (first) => {
+  await first.page.addInitScript(refuseLocalStorage);
+  await first.open();
+  await first.enterHub();
+  const second = await first.secondTab();
+  await second.page.addInitScript(refuseLocalStorage);
+  const name = await rename(first, 'Own');
+  await second.open();
+  await first.says('moved to another tab');
+  await first.page.evaluate(() => treadfire.page.files.write('save.json', new TextEncoder().encode('stale')));
+  await second.enterHub({isFirstVisit: false});
+  assert.equal((await second.find('Hub/Profile/Name')).text, name);
+  assert.notEqual(await second.save(), 'stale');
+  assert.deepEqual(second.errors, []);
+}, (lab) => lab.newPlainPhone());
+
+scenario('a playing mark that a killed tab left behind keeps the next start waiting only briefly', async (phone) => {
+  await leaveForBlank(phone);
+  await phone.page.evaluate(() => localStorage.setItem('treadfire-playing', '0.123456789012'));
+  await phone.page.addInitScript(() => {
+    const {postMessage} = BroadcastChannel.prototype;
+    BroadcastChannel.prototype.postMessage = function (message) {
+      globalThis.askedAt ??= performance.now();
+      postMessage.call(this, message);
+    };
+    const {open} = IDBFactory.prototype;
+    IDBFactory.prototype.open = function (...details) {
+      globalThis.openedAt ??= performance.now();
+      return open.apply(this, details);
+    };
+  });
+  await phone.open();
+  await phone.reach('TitleScreen/Start');
+  const waited = await phone.page.evaluate(() => openedAt - askedAt);
+  assert.ok(waited < 1000, `waited ${waited} ms`);
+});
+
 scenario('a save that another page deletes is let go at once, and said to be no longer saved', async (phone) => {
   await phone.open();
   await phone.enterHub();

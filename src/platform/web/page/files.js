@@ -1,4 +1,4 @@
-import {HandOver, takeFromPlayingTab} from './hand-over.js';
+import {HandOver} from './hand-over.js';
 import {forgetOldFiles, readOldFiles} from './old-save.js';
 import {UnsavedNotices} from './unsaved.js';
 
@@ -40,21 +40,25 @@ export class Files {
 
   /**
    * `listener` has `onUnsaved`, `onTakenOver`, and `onHandOver`, which has the game hand over its changes now. Ready
-   * once every file has been read.
+   * once every file has been read; null if another tab has taken over meanwhile, which `onTakenOver` is told.
    */
   static async open(listener) {
-    await takeFromPlayingTab();
-    const files = new Files(listener);
+    const files = new Files(listener, await HandOver.take());
     await files.#open();
     await files.#readAll();
+    if (!files.#isOurs()) {
+      listener.onTakenOver();
+      return null;
+    }
     files.#markPlaying();
     return files;
   }
 
-  constructor(listener) {
+  constructor(listener, handOver) {
     this.#listener = listener;
     this.#drain.port1.onmessage = () => this.#storePending();
-    this.#handOver = new HandOver(() => this.#letGo());
+    this.#handOver = handOver;
+    handOver.onAsked = () => this.#letGo();
     const checkOwner = () => {
       if (!this.#isOurs()) listener.onTakenOver();
       this.#markPlaying();
@@ -214,14 +218,14 @@ export class Files {
     this.#handOver.markPlaying(this.#isRead && !document.hidden);
   }
 
-  /** Stores all that the game holds, for the tab that has asked for it, and writes nothing more. */
+  /** Stores all that the game holds, for the tab that has asked for it, and tells once it has. */
   #letGo() {
     // One that is still reading has nothing of its own to store.
-    if (!this.#isRead || !this.#isOurs()) return;
+    if (!this.#isRead || !this.#isOurs()) return Promise.resolve();
     this.#listener.onHandOver();
     this.flush();
-    this.#handOver.letGo(this.#stored);
     this.#listener.onTakenOver();
+    return this.#stored;
   }
 
   /** Carries out `change` with the other changes of this frame, in a transaction that is on the disk once it ends. */

@@ -55,6 +55,7 @@ async function play(program, assets, screen, cover) {
     // A frame that saves at once, for the tab that takes over.
     onHandOver: () => loop.sendNow('blur'),
   });
+  if (!files) return;
   const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open};
 
   const options = new URLSearchParams(location.search);
