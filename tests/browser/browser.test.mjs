@@ -84,7 +84,7 @@ scenario('blocked storage is reported, and the game goes on', async (phone) => {
   await phone.enterHub();
 });
 
-scenario('a second tab waits, and once it takes over the first can write nothing', async (first) => {
+scenario('a second tab waits, once it takes over the first can write nothing, and one tap takes it back', async (first) => {
   await first.open();
   await first.enterHub();
   const second = await first.secondTab();
@@ -99,6 +99,12 @@ scenario('a second tab waits, and once it takes over the first can write nothing
   assert.notEqual(await first.save(), 'stale');
   await second.enterHub({isFirstVisit: false});
   assert.equal((await second.find('Hub/Profile/Name')).text, name);
+
+  await Promise.all([first.page.waitForEvent('load'), first.page.getByText('Play here').tap()]);
+  const shown = await Promise.race([first.says('open in another tab').then(() => 'a second question'),
+    first.reach('TitleScreen/Start').then(() => 'the game')]);
+  assert.equal(shown, 'the game');
+  await second.says('moved to another tab');
   assert.deepEqual(second.errors, []);
 });
 

@@ -8,7 +8,7 @@ import {network} from './network.js';
 import {keepForOffline, openNewBuild} from './offline.js';
 import {Screen} from './screen.js';
 import {Speaker} from './speaker.js';
-import {waitForOtherTabs} from './tabs.js';
+import {takeBack, waitForOtherTabs} from './tabs.js';
 import {listenForBack, listenForTouches} from './touches.js';
 import {NOTICE_MILLISECONDS} from './unsaved.js';
 
@@ -50,7 +50,7 @@ async function play(program, assets, screen, cover) {
     onUnsaved: (reason) => showNotice(`Your progress is not being saved: ${reason}.`),
     onTakenOver() {
       loop.stop();
-      cover.show('The game has moved to another tab.', 'Play here');
+      cover.show('The game has moved to another tab.', 'Play here', takeBack);
     },
     // A frame that saves at once, for the tab that takes over.
     onHandOver: () => loop.sendNow('blur'),
