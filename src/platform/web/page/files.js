@@ -7,15 +7,18 @@ const FILES = 'files';
 /** The file whose failures the game tells the player of. */
 const SAVE = 'save.json';
 const NEWER_BUILD = 'the save is kept by a newer build of the game';
+const WRONG_SHAPE = "the site's database for the save is not in the shape that the game makes";
+/** What a file set aside reads as: the game never reads one, and needs only to know that its name is taken. */
+const UNREAD = new Uint8Array();
 const APPEND_DELAY_MILLISECONDS = 2000;
 
 /**
  * The player's files in IndexedDB; see engine/store/Storage.h for the contract. The changes that a frame makes are
  * stored together, in order, in one transaction, which is on the disk once it completes. It is begun in a task of its
  * own just after the frame, so that the frame is drawn without waiting for the database. Their bytes are kept here
- * too, read before the game starts, so that the game never waits for them. They belong to the tab that opened them
- * last: any other holds an older state, and can write nothing. A tab that takes over from one that plays first has it
- * store all that it holds.
+ * too, read before the game starts, so that the game never waits for them; of the files set aside, which the game
+ * never reads, only the names are. They belong to the tab that opened them last: any other holds an older state, and
+ * can write nothing. A tab that takes over from one that plays first has it store all that it holds.
  */
 export class Files {
   #listener;
@@ -24,6 +27,8 @@ export class Files {
   #reason = '';
   #opening = null;
   #files = new Map();
+  /** The names of the files set aside, which are not read, so that none costs a start its size. */
+  #asides = new Set();
   #isRead = false;
   /** Whether the files came from the database, which may then be written to. */
   #isReadFromDatabase = false;
@@ -74,7 +79,7 @@ export class Files {
   }
 
   read(name) {
-    return this.#files.get(name);
+    return this.#files.get(name) ?? (this.#asides.has(name) ? UNREAD : undefined);
   }
 
   size(name) {
@@ -87,6 +92,7 @@ export class Files {
     this.#files.delete(from);
     this.#appended.delete(from);
     this.#files.set(to, bytes);
+    this.#asides.delete(to);
     this.#appended.delete(to);
     // A failure is told under the name of the file that was to be moved aside, which the save asks after.
     this.#store(from, (files) => {
@@ -99,6 +105,7 @@ export class Files {
   write(name, bytes) {
     const copy = bytes.slice();
     this.#files.set(name, copy);
+    this.#asides.delete(name);
     this.#appended.delete(name);
     this.#store(name, (files) => files.put(copy, name), true);
   }
@@ -138,6 +145,13 @@ export class Files {
   #open() {
     this.#opening ??= openDatabase().then(
       ({database, isNew}) => {
+        // One that something else made is left as it is, with all that it holds.
+        if (!isNew && !isOfOurShape(database)) {
+          database.close();
+          this.#reason = WRONG_SHAPE;
+          this.#opening = null;
+          return;
+        }
         // What was read from elsewhere must not be written over a database that was there all along.
         if (!isNew && this.#isRead && !this.#isReadFromDatabase) return database.close();
         this.#database = database;
@@ -170,7 +184,7 @@ export class Files {
   async #readAll() {
     if (this.#database) {
       try {
-        this.#files = await readDatabase(this.#database);
+        ({files: this.#files, asides: this.#asides} = await readDatabase(this.#database));
         this.#isReadFromDatabase = true;
         this.#setAsideWhatIsNoFile();
         // A takeover cut short leaves them behind, and the database holds it whole.
@@ -190,7 +204,7 @@ export class Files {
    * under a new name, as it was.
    */
   #setAsideWhatIsNoFile() {
-    const names = new Set(this.#files.keys());
+    const names = new Set([...this.#files.keys(), ...this.#asides]);
     for (const [name, value] of this.#files) {
       const bytes = bytesOf(value);
       if (bytes) {
@@ -291,15 +305,27 @@ function openDatabase() {
   });
 }
 
+/** Every file, and the names of those set aside, whose bytes are left where they are. */
 function readDatabase(database) {
   return new Promise((resolve, reject) => {
     const transaction = database.transaction(FILES, 'readonly');
-    const files = transaction.objectStore(FILES);
-    const names = files.getAllKeys();
-    const contents = files.getAll();
-    transaction.oncomplete = () => resolve(new Map(names.result.map((name, index) => [name, contents.result[index]])));
+    const store = transaction.objectStore(FILES);
+    const files = new Map();
+    const asides = new Set();
+    store.getAllKeys().onsuccess = ({target: {result: names}}) => {
+      for (const name of names) {
+        if (isAside(name)) asides.add(name);
+        else store.get(name).onsuccess = ({target: {result}}) => files.set(name, result);
+      }
+    };
+    transaction.oncomplete = () => resolve({files, asides});
     transaction.onabort = () => reject(transaction.error);
   });
+}
+
+/** Whether the files are kept as the game keeps them: by a name given beside each, not one found in it. */
+function isOfOurShape(database) {
+  return database.objectStoreNames.contains(FILES) && database.transaction(FILES).objectStore(FILES).keyPath === null;
 }
 
 /** The bytes of a file, as the game wrote them or as a script may have; null for anything else. */
@@ -311,9 +337,9 @@ function bytesOf(value) {
   return null;
 }
 
-/** Whether the name is one that a file was set aside under, which the game never reads. */
+/** Whether the name is one that a file was set aside under, by the game or by the page, which the game never reads. */
 function isAside(name) {
-  return /\.damaged-\d+$/.test(name);
+  return /\.damaged-\d+(\.json)?$/.test(name);
 }
 
 function kindOf(value) {
