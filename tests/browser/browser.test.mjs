@@ -152,9 +152,19 @@ scenario('a playing mark that a killed tab left behind keeps the next start wait
   assert.ok(waited < 1000, `waited ${waited} ms`);
 });
 
-scenario('a save that another page deletes is let go at once, and said to be no longer saved', async (phone) => {
+scenario('a save that another page deletes is let go at once, and said to be no longer saved, even just after another notice', async (phone) => {
   await phone.open();
   await phone.enterHub();
+  // Every write fails as on a full disk, from now until the deletion.
+  await phone.page.evaluate(() => {
+    const {transaction} = IDBDatabase.prototype;
+    IDBDatabase.prototype.transaction = function (...details) {
+      if (details[1] === 'readwrite') throw new DOMException('full', 'QuotaExceededError');
+      return transaction.apply(this, details);
+    };
+  });
+  await rename(phone, 'F');
+  await phone.says('storage is full');
   const other = await phone.secondTab();
   await leaveForBlank(other);
   const deletion = await other.page.evaluate(() => new Promise((resolve) => {
@@ -163,7 +173,7 @@ scenario('a save that another page deletes is let go at once, and said to be no 
     setTimeout(() => resolve('blocked by the game'), 5000);
   }));
   assert.equal(deletion, 'deleted');
-  await phone.says('another page has deleted the save');
+  await phone.page.getByText('another page has deleted the save').waitFor({timeout: 30_000});
   // The game plays on, and makes no database of its own over what the other page left.
   await rename(phone, 'Gone');
   await new Promise((resolve) => setTimeout(resolve, 1500));

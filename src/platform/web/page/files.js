@@ -1,10 +1,9 @@
 import {HandOver} from './hand-over.js';
 import {forgetOldFiles, readOldFiles} from './old-save.js';
-import {UnsavedNotices} from './unsaved.js';
 
 const DATABASE = 'treadfire';
 const FILES = 'files';
-/** The file whose failures the game tells the player of. */
+/** The save, under whose name a failure that no write of the game's met is kept, for the game to tell. */
 const SAVE = 'save.json';
 const NEWER_BUILD = 'the save is kept by a newer build of the game';
 const WRONG_SHAPE = "the site's database for the save is not in the shape that the game makes";
@@ -18,7 +17,8 @@ const APPEND_DELAY_MILLISECONDS = 2000;
  * own just after the frame, so that the frame is drawn without waiting for the database. Their bytes are kept here
  * too, read before the game starts, so that the game never waits for them; of the files set aside, which the game
  * never reads, only the names are. They belong to the tab that opened them last: any other holds an older state, and
- * can write nothing. A tab that takes over from one that plays first has it store all that it holds.
+ * can write nothing. A tab that takes over from one that plays first has it store all that it holds. The game asks
+ * after failures, and decides when to tell the player of them.
  */
 export class Files {
   #listener;
@@ -38,14 +38,13 @@ export class Files {
   /** The names of files that have been appended to since they were last stored. */
   #appended = new Set();
   #failures = new Map();
-  #notices = new UnsavedNotices();
-  /** The changes not yet handed to the database, each with the name of its file and whether it is a save. */
+  /** The changes not yet handed to the database, each with the name of its file. */
   #pending = [];
   #drain = new MessageChannel();
 
   /**
-   * `listener` has `onUnsaved`, `onTakenOver`, and `onHandOver`, which has the game hand over its changes now. Ready
-   * once every file has been read; null if another tab has taken over meanwhile, which `onTakenOver` is told.
+   * `listener` has `onTakenOver`, and `onHandOver`, which has the game hand over its changes now. Ready once every
+   * file has been read; null if another tab has taken over meanwhile, which `onTakenOver` is told.
    */
   static async open(listener) {
     const files = new Files(listener, await HandOver.take());
@@ -107,7 +106,7 @@ export class Files {
     this.#files.set(name, copy);
     this.#asides.delete(name);
     this.#appended.delete(name);
-    this.#store(name, (files) => files.put(copy, name), true);
+    this.#store(name, (files) => files.put(copy, name));
   }
 
   append(name, bytes) {
@@ -162,7 +161,7 @@ export class Files {
           database.close();
           this.#database = null;
           this.#reason = newVersion === null ? 'another page has deleted the save' : NEWER_BUILD;
-          if (this.#isOurs()) this.#store(SAVE, () => {}, true);
+          if (this.#isOurs()) this.#store(SAVE, () => {});
         };
         // As when the browser's storage is cleared under the game, which a new database then takes back.
         database.onclose = () => {
@@ -243,20 +242,15 @@ export class Files {
   }
 
   /** Carries out `change` with the other changes of this frame, in a transaction that is on the disk once it ends. */
-  #store(name, change, isSave = false) {
+  #store(name, change) {
     if (this.#pending.length === 0) this.#drain.port2.postMessage(null);
-    this.#pending.push({name, change, isSave});
+    this.#pending.push({name, change});
   }
 
   #storePending() {
     const changes = this.#pending.splice(0);
     if (changes.length === 0) return;
-    const fail = (reason) => {
-      for (const {name, isSave} of changes) {
-        this.#failures.set(name, reason);
-        if (isSave) this.#tellUnsaved(name, reason);
-      }
-    };
+    const fail = (reason) => changes.forEach(({name}) => this.#failures.set(name, reason));
     if (!this.#isOurs()) return fail('the game has moved to another tab');
     if (!this.#database) {
       this.#open();
@@ -272,19 +266,12 @@ export class Files {
       return fail(reasonOf(error));
     }
     this.#stored = new Promise((settle) => {
-      transaction.oncomplete = () => {
-        changes.forEach(({name}) => this.#notices.forget(name));
-        settle();
-      };
+      transaction.oncomplete = settle;
       transaction.onabort = () => {
         fail(reasonOf(transaction.error));
         settle();
       };
     });
-  }
-
-  #tellUnsaved(name, reason) {
-    if (this.#notices.shouldTell(name, this.#files.get(name))) this.#listener.onUnsaved(reason);
   }
 }
 

@@ -45,7 +45,7 @@ export class HandOver {
     try {
       localStorage.setItem(OWNER, handOver.#claim.tab);
     } catch {
-      // The database is most likely blocked too, and the first save says so.
+      // Blocked: the channel alone has told the other tabs.
     }
     return handOver;
   }

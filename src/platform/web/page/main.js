@@ -10,7 +10,6 @@ import {Screen} from './screen.js';
 import {Speaker} from './speaker.js';
 import {takeBack, waitForOtherTabs} from './tabs.js';
 import {listenForBack, listenForTouches} from './touches.js';
-import {NOTICE_MILLISECONDS} from './unsaved.js';
 
 /** `sizes` are those of the large files, by name. */
 export async function start(cover, sizes) {
@@ -47,7 +46,6 @@ async function play(program, assets, screen, cover) {
   const keyboard = new Keyboard(loop);
   // Read whole before the game starts, which then never waits for them.
   const files = await Files.open({
-    onUnsaved: (reason) => showNotice(`Your progress is not being saved: ${reason}.`),
     onTakenOver() {
       loop.stop();
       cover.show('The game has moved to another tab.', 'Play here', takeBack);
@@ -56,7 +54,7 @@ async function play(program, assets, screen, cover) {
     onHandOver: () => loop.sendNow('blur'),
   });
   if (!files) return;
-  const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open};
+  const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open, tellUnsaved};
 
   const options = new URLSearchParams(location.search);
   cover.hide();
@@ -74,11 +72,12 @@ function isOn(value) {
 
 let noticeTimer;
 
-/** For its full time, which an earlier notice's end does not cut short. */
-function showNotice(text) {
+/** For `seconds`, which an earlier notice's end does not cut short. The game decides when. */
+function tellUnsaved(reason, seconds) {
+  const text = `Your progress is not being saved: ${reason}.`;
   const notice = Object.assign(document.querySelector('#notice'), {hidden: false, textContent: text});
   clearTimeout(noticeTimer);
-  noticeTimer = setTimeout(() => (notice.hidden = true), NOTICE_MILLISECONDS);
+  noticeTimer = setTimeout(() => (notice.hidden = true), seconds * 1000);
 }
 
 function culture() {
