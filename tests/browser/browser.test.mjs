@@ -84,7 +84,7 @@ scenario('blocked storage is reported, and the game goes on', async (phone) => {
   await phone.enterHub();
 });
 
-scenario('a second tab waits, and once it takes over the first can write nothing', async (first) => {
+scenario('a second tab waits, once it takes over the first can write nothing, and one tap takes it back', async (first) => {
   await first.open();
   await first.enterHub();
   const second = await first.secondTab();
@@ -99,12 +99,72 @@ scenario('a second tab waits, and once it takes over the first can write nothing
   assert.notEqual(await first.save(), 'stale');
   await second.enterHub({isFirstVisit: false});
   assert.equal((await second.find('Hub/Profile/Name')).text, name);
+
+  await Promise.all([first.page.waitForEvent('load'), first.page.getByText('Play here').tap()]);
+  const shown = await Promise.race([first.says('open in another tab').then(() => 'a second question'),
+    first.reach('TitleScreen/Start').then(() => 'the game')]);
+  assert.equal(shown, 'the game');
+  await second.says('moved to another tab');
   assert.deepEqual(second.errors, []);
 });
 
-scenario('a save that another page deletes is let go at once, and said to be no longer saved', async (phone) => {
+/** Runs in the page. A browser that refuses the page `localStorage`, and no other storage. */
+function refuseLocalStorage() {
+  Object.defineProperty(window, 'localStorage', {get() {
+    throw new DOMException('denied', 'SecurityError');
+  }});
+}
+
+scenario('over plain HTTP with localStorage refused, a tab that takes over has the first store all and let go', async (first) => {
+  await first.page.addInitScript(refuseLocalStorage);
+  await first.open();
+  await first.enterHub();
+  const second = await first.secondTab();
+  await second.page.addInitScript(refuseLocalStorage);
+  const name = await rename(first, 'Own');
+  await second.open();
+  await first.says('moved to another tab');
+  await first.page.evaluate(() => treadfire.page.files.write('save.json', new TextEncoder().encode('stale')));
+  await second.enterHub({isFirstVisit: false});
+  assert.equal((await second.find('Hub/Profile/Name')).text, name);
+  assert.notEqual(await second.save(), 'stale');
+  assert.deepEqual(second.errors, []);
+}, (lab) => lab.newPlainPhone());
+
+scenario('a playing mark that a killed tab left behind keeps the next start waiting only briefly', async (phone) => {
+  await leaveForBlank(phone);
+  await phone.page.evaluate(() => localStorage.setItem('treadfire-playing', '0.123456789012'));
+  await phone.page.addInitScript(() => {
+    const {postMessage} = BroadcastChannel.prototype;
+    BroadcastChannel.prototype.postMessage = function (message) {
+      globalThis.askedAt ??= performance.now();
+      postMessage.call(this, message);
+    };
+    const {open} = IDBFactory.prototype;
+    IDBFactory.prototype.open = function (...details) {
+      globalThis.openedAt ??= performance.now();
+      return open.apply(this, details);
+    };
+  });
+  await phone.open();
+  await phone.reach('TitleScreen/Start');
+  const waited = await phone.page.evaluate(() => openedAt - askedAt);
+  assert.ok(waited < 1000, `waited ${waited} ms`);
+});
+
+scenario('a save that another page deletes is let go at once, and said to be no longer saved, even just after another notice', async (phone) => {
   await phone.open();
   await phone.enterHub();
+  // Every write fails as on a full disk, from now until the deletion.
+  await phone.page.evaluate(() => {
+    const {transaction} = IDBDatabase.prototype;
+    IDBDatabase.prototype.transaction = function (...details) {
+      if (details[1] === 'readwrite') throw new DOMException('full', 'QuotaExceededError');
+      return transaction.apply(this, details);
+    };
+  });
+  await rename(phone, 'F');
+  await phone.says('storage is full');
   const other = await phone.secondTab();
   await leaveForBlank(other);
   const deletion = await other.page.evaluate(() => new Promise((resolve) => {
@@ -113,7 +173,7 @@ scenario('a save that another page deletes is let go at once, and said to be no 
     setTimeout(() => resolve('blocked by the game'), 5000);
   }));
   assert.equal(deletion, 'deleted');
-  await phone.says('another page has deleted the save');
+  await phone.page.getByText('another page has deleted the save').waitFor({timeout: 30_000});
   // The game plays on, and makes no database of its own over what the other page left.
   await rename(phone, 'Gone');
   await new Promise((resolve) => setTimeout(resolve, 1500));

@@ -263,3 +263,116 @@ scenario('a database entry that is no file is set aside, and the game goes on fr
     'analytics.jsonl.damaged-2': 'Blob',
   });
 });
+
+scenario('a database that the game did not make is named for what it is, and left with all that it holds', async (phone) => {
+  const old = {'save.json': oldSave('Elsewhere'), 'save.last-good.json': oldSave('Elsewhere')};
+  for (const shape of ['no store for files', 'files found by a key inside them']) {
+    await leaveForBlank(phone);
+    const made = await phone.page.evaluate((shape) => new Promise((resolve, reject) => {
+      indexedDB.deleteDatabase('treadfire').onsuccess = () => {
+        const request = indexedDB.open('treadfire', 1);
+        request.onupgradeneeded = () => {
+          if (shape === 'no store for files') request.result.createObjectStore('other').put('theirs', 'save.json');
+          else request.result.createObjectStore('files', {keyPath: 'name'}).put({name: 'save.json', text: 'theirs'});
+        };
+        request.onsuccess = () => resolve(request.result.close());
+        request.onerror = () => reject(request.error);
+      };
+    }), shape);
+    assert.equal(made, undefined);
+    await plant(phone, old);
+    await phone.open();
+    await phone.says('not in the shape that the game makes');
+    await phone.enterHub({isFirstVisit: false});
+    assert.equal((await phone.find('Hub/Profile/Name')).text, 'Elsewhere', `the old save plays, with ${shape}`);
+    await rename(phone, 'Lost');
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await leaveForBlank(phone);
+    const left = await phone.page.evaluate(() => new Promise((resolve) => {
+      const request = indexedDB.open('treadfire');
+      request.onsuccess = () => {
+        const database = request.result;
+        const [name] = database.objectStoreNames;
+        const read = database.transaction(name).objectStore(name).getAll();
+        read.onsuccess = () => {
+          database.close();
+          resolve({version: database.version, stores: [...database.objectStoreNames], values: read.result});
+        };
+      };
+    }));
+    const values = shape === 'no store for files' ? ['theirs'] : [{name: 'save.json', text: 'theirs'}];
+    assert.deepEqual(left, {version: 1, stores: [shape === 'no store for files' ? 'other' : 'files'], values});
+    const kept = await phone.page.evaluate(() => localStorage.getItem('treadfire/save.json'));
+    assert.equal(kept, old['save.json'], 'and the old save is kept where it was');
+  }
+});
+
+/** Runs in the page. Counts the bytes that the page reads from its database. */
+function countReads() {
+  globalThis.bytesRead = 0;
+  const count = (value) => (Array.isArray(value) ? value.reduce((sum, item) => sum + count(item), 0)
+    : value?.byteLength ?? value?.length ?? 0);
+  for (const method of ['get', 'getAll']) {
+    const read = IDBObjectStore.prototype[method];
+    IDBObjectStore.prototype[method] = function (...details) {
+      const request = read.apply(this, details);
+      request.addEventListener('success', () => (globalThis.bytesRead += count(request.result)));
+      return request;
+    };
+  }
+}
+
+/** The length of each file in the page's database. */
+function lengths(phone) {
+  return phone.page.evaluate(() => new Promise((resolve) => {
+    const request = indexedDB.open('treadfire');
+    request.onsuccess = () => {
+      const files = request.result.transaction('files').objectStore('files');
+      const [names, values] = [files.getAllKeys(), files.getAll()];
+      files.transaction.oncomplete = () => {
+        request.result.close();
+        resolve(Object.fromEntries(names.result.map((name, index) => [name, values.result[index].length])));
+      };
+    };
+  }));
+}
+
+function plantFile(phone, name, length) {
+  return phone.page.evaluate(([name, length]) => new Promise((resolve, reject) => {
+    const request = indexedDB.open('treadfire');
+    request.onsuccess = () => {
+      const writing = request.result.transaction('files', 'readwrite');
+      writing.objectStore('files').put(new Uint8Array(length).fill('x'.charCodeAt(0)), name);
+      writing.oncomplete = () => resolve(request.result.close());
+      writing.onabort = () => reject(writing.error);
+    };
+  }), [name, length]);
+}
+
+scenario('a huge file set aside costs no later start its size, and the next is set aside beside it', async (phone) => {
+  const HUGE = 20_000_000;
+  await phone.page.addInitScript(countReads);
+  await phone.open();
+  await phone.enterHub();
+  const name = await rename(phone, 'Big');
+  await until('the last good copy', async () => (await entries(phone))['save.last-good.json']?.includes(name));
+  await leaveForBlank(phone);
+  await plantFile(phone, 'save.json', HUGE);
+  await phone.open();
+  await phone.enterHub({isFirstVisit: false});
+  assert.equal((await phone.find('Hub/Profile/Name')).text, name);
+  await until('the huge save set aside', async () => (await lengths(phone))['save.damaged-1.json'] === HUGE);
+
+  await phone.open();
+  await phone.reach('TitleScreen/Start');
+  const read = await phone.page.evaluate('bytesRead');
+  assert.ok(read < 1_000_000, `${read} bytes read at the next start`);
+
+  await leaveForBlank(phone);
+  await plantFile(phone, 'save.json', 10);
+  await phone.open();
+  await phone.enterHub({isFirstVisit: false});
+  assert.equal((await phone.find('Hub/Profile/Name')).text, name);
+  await until('the next set aside', async () => (await lengths(phone))['save.damaged-2.json'] === 10);
+  assert.equal((await lengths(phone))['save.damaged-1.json'], HUGE, 'beside the first, which is kept whole');
+});

@@ -32,6 +32,7 @@ std::optional<std::string> MemoryStorage::TakeFailure(std::string_view name) {
   const auto failed = _failed.find(name);
   if (failed == _failed.end()) return std::nullopt;
   _failed.erase(failed);
+  if (!_reason.empty()) return _reason;
   return "the storage takes no writes";
 }
 

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "engine/store/Storage.h"
 
@@ -10,8 +12,11 @@ namespace engine {
 /// Files that last as long as this object: for tests, and for runs that must leave the player's save alone.
 class MemoryStorage final : public Storage {
  public:
-  /// While set, nothing can be written or renamed, as on a full or read-only disk.
-  void SetBroken(bool isBroken) { _isBroken = isBroken; }
+  /// While set, nothing can be written or renamed, as on a full or read-only disk; a failure gives `reason`, if any.
+  void SetBroken(bool isBroken, std::string reason = {}) {
+    _isBroken = isBroken;
+    _reason = std::move(reason);
+  }
 
   std::optional<std::string> Read(std::string_view name) override;
   std::size_t Size(std::string_view name) override;
@@ -28,6 +33,7 @@ class MemoryStorage final : public Storage {
   bool Accepts(std::string_view name);
 
   bool _isBroken = false;
+  std::string _reason;
   std::set<std::string, std::less<>> _failed;
 };
 

@@ -135,13 +135,14 @@ class Store final : public System {
       Log::Warning("the save could not be written and will be tried again: {}", failure);
     }
     const double sinceTold = _toldAt ? Now() - *_toldAt : kReportInterval;
-    // A change that fails while the notice shows is one that the player is being told of.
+    // A change that fails while the notice shows is one that the player is being told of; a new reason is not.
     if (sinceTold < Preferences::kUnsavedNoticeSeconds) _changesTold = _changesWritten;
-    const bool isNewLoss = _changesWritten != _changesTold;
-    if (sinceTold < (isNewLoss ? kRetellInterval : kReportInterval)) return;
+    const bool isNews = _changesWritten != _changesTold || failure != _reasonTold;
+    if (sinceTold < (isNews ? kRetellInterval : kReportInterval)) return;
     _toldAt = Now();
     _changesTold = _changesWritten;
-    if (!Runtime::Host().SaysWhenUnsaved()) Unsaved(failure);
+    _reasonTold = failure;
+    if (!Runtime::Host().TellUnsaved(failure, Preferences::kUnsavedNoticeSeconds)) Unsaved(failure);
   }
 
   SaveFiles _files{Runtime::Host().UserStorage()};
@@ -156,6 +157,7 @@ class Store final : public System {
   std::optional<double> _due;
   std::optional<double> _reportedAt;
   std::optional<double> _toldAt;
+  std::string _reasonTold;
   /// Counted, so that a failure shows whether the player has been told of all the changes that it costs.
   std::uint64_t _changes = 0, _changesWritten = 0, _changesTold = 0;
 };

@@ -32,8 +32,9 @@ class Preferences {
   static Signal<>& Erased();
   /// Raised with the reason when the save cannot be written, for the player to be told for `kUnsavedNoticeSeconds`:
   /// at the first failure, then for a later change that is not stored either and that failed after the notice had
-  /// gone, at most once in ten seconds, and else once a minute while the failure lasts. The game goes on and keeps
-  /// trying. Not raised where the platform tells the player itself.
+  /// gone, or for a reason other than the one told, at most once in ten seconds, and else once a minute while the
+  /// failure lasts. The game goes on and keeps trying. Not raised where the platform tells the player itself, at the
+  /// same moments.
   static Signal<const std::string&>& Unsaved();
   static constexpr double kUnsavedNoticeSeconds = 8;
 

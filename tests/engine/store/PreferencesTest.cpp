@@ -101,28 +101,34 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndTriedAgain) {
 }
 
 // Seconds from the first failing change. The notice shows for 8 of them after each telling.
-TEST_F(PreferencesTest, AFailingSaveIsToldAgainForALaterChangeOnceTheNoticeHasGoneAndElseOnceAMinute) {
+TEST_F(PreferencesTest, AFailingSaveIsToldAgainForALaterChangeOrAnotherReasonOnceTheNoticeHasGoneAndElseOnceAMinute) {
   const ExpectedLog report("could not be written");
+  const char* const full = "the disk is full";
+  const char* const gone = "the save folder has been removed";
   const struct {
     double at;
     bool isChange;
+    const char* reason;
     int told;
     const char* what;
-  } steps[] = {{0, true, 1, "the first failure"},
-               {3, true, 1, "a change while the notice shows"},
-               {20, false, 1, "nothing new, long after that change"},
-               {22, true, 2, "a change after the notice has gone"},
-               {31, true, 2, "a change soon after the notice has gone waits"},
-               {34, false, 3, "until the interval has passed"},
-               {80, false, 3, "nothing new, within the minute"},
-               {95, false, 4, "a minute on"}};
-  storage.SetBroken(true);
+  } steps[] = {{0, true, full, 1, "the first failure"},
+               {3, true, full, 1, "a change while the notice shows"},
+               {20, false, full, 1, "nothing new, long after that change"},
+               {22, true, full, 2, "a change after the notice has gone"},
+               {31, true, full, 2, "a change soon after the notice has gone waits"},
+               {34, false, full, 3, "until the interval has passed"},
+               {80, false, full, 3, "nothing new, within the minute"},
+               {95, false, full, 4, "a minute on"},
+               {98, false, gone, 4, "another reason while the notice shows waits"},
+               {106, false, gone, 5, "until the interval has passed, and is not dropped"},
+               {130, false, gone, 5, "the same reason again, within the minute"}};
   int told = 0;
   Preferences::Unsaved().Subscribe(&sandbox.Spawn("{}"), [&](const std::string&) { ++told; });
   const double start = Time::UnscaledNow();
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
     sandbox.Run(start + step.at - Time::UnscaledNow());
+    storage.SetBroken(true, step.reason);
     if (step.isChange) Preferences::SetFloat("at", static_cast<float>(step.at));
     sandbox.Run(1);
     EXPECT_EQ(told, step.told);

@@ -1,79 +1,68 @@
+import {HandOver} from './hand-over.js';
+import {forgetOldFiles, readOldFiles} from './old-save.js';
+
 const DATABASE = 'treadfire';
 const FILES = 'files';
-const OWNER = 'treadfire-owner';
-/** Held by the owner while it is seen, and so may hold changes that it has not stored yet. */
-const PLAYING = 'treadfire-playing';
-/** Where a tab that takes over asks the one that plays to store what it holds and let go, and hears that it has. */
-const HAND_OVER = 'treadfire-hand-over';
-const LET_GO = 'let go';
-const LET_GONE = 'let gone';
-/** A tab that plays and does not answer in this time is taken over all the same. */
-const HAND_OVER_MILLISECONDS = 2000;
-/** The file whose failures the game tells the player of. */
+/** The save, under whose name a failure that no write of the game's met is kept, for the game to tell. */
 const SAVE = 'save.json';
 const NEWER_BUILD = 'the save is kept by a newer build of the game';
-/** Where the files were kept before, a character to a byte. A new database takes them over, whole. */
-const OLD_PREFIX = 'treadfire/';
+const WRONG_SHAPE = "the site's database for the save is not in the shape that the game makes";
+/** What a file set aside reads as: the game never reads one, and needs only to know that its name is taken. */
+const UNREAD = new Uint8Array();
 const APPEND_DELAY_MILLISECONDS = 2000;
-export const NOTICE_MILLISECONDS = 8000;
-/** A later change that fails too is told of again, though no more often than this, which outlasts the notice. */
-const RETELL_MILLISECONDS = 10000;
 
 /**
  * The player's files in IndexedDB; see engine/store/Storage.h for the contract. The changes that a frame makes are
  * stored together, in order, in one transaction, which is on the disk once it completes. It is begun in a task of its
  * own just after the frame, so that the frame is drawn without waiting for the database. Their bytes are kept here
- * too, read before the game starts, so that the game never waits for them. They belong to the tab that opened them
- * last: any other holds an older state, and can write nothing. A tab that takes over from one that plays first has it
- * store all that it holds.
+ * too, read before the game starts, so that the game never waits for them; of the files set aside, which the game
+ * never reads, only the names are. They belong to the tab that opened them last: any other holds an older state, and
+ * can write nothing. A tab that takes over from one that plays first has it store all that it holds. The game asks
+ * after failures, and decides when to tell the player of them.
  */
 export class Files {
   #listener;
-  #owner = Math.random().toFixed(12);
   /** Null while the database cannot be opened; `#reason` says why. */
   #database = null;
   #reason = '';
   #opening = null;
   #files = new Map();
+  /** The names of the files set aside, which are not read, so that none costs a start its size. */
+  #asides = new Set();
   #isRead = false;
   /** Whether the files came from the database, which may then be written to. */
   #isReadFromDatabase = false;
-  /** Set once this tab has handed its files to another. */
-  #hasLetGo = false;
-  #handOver = globalThis.BroadcastChannel ? new BroadcastChannel(HAND_OVER) : null;
+  #handOver;
   /** Settles once the changes last handed to the database have been stored, or have failed. */
   #stored = Promise.resolve();
   /** The names of files that have been appended to since they were last stored. */
   #appended = new Set();
   #failures = new Map();
-  /** For each file that is not stored, the bytes that the player has been told of; and when they last were. */
-  #told = new Map();
-  #toldAt = -Infinity;
-  /** The changes not yet handed to the database, each with the name of its file and whether it is a save. */
+  /** The changes not yet handed to the database, each with the name of its file. */
   #pending = [];
   #drain = new MessageChannel();
 
   /**
-   * `listener` has `onUnsaved`, `onTakenOver`, and `onHandOver`, which has the game hand over its changes now. Ready
-   * once every file has been read.
+   * `listener` has `onTakenOver`, and `onHandOver`, which has the game hand over its changes now. Ready once every
+   * file has been read; null if another tab has taken over meanwhile, which `onTakenOver` is told.
    */
   static async open(listener) {
-    await takeFromPlayingTab();
-    const files = new Files(listener);
+    const files = new Files(listener, await HandOver.take());
     await files.#open();
     await files.#readAll();
+    if (!files.#isOurs()) {
+      listener.onTakenOver();
+      return null;
+    }
     files.#markPlaying();
     return files;
   }
 
-  constructor(listener) {
+  constructor(listener, handOver) {
     this.#listener = listener;
     this.#drain.port1.onmessage = () => this.#storePending();
-    try {
-      localStorage.setItem(OWNER, this.#owner);
-    } catch {
-      // The database is most likely blocked too, and the first save says so.
-    }
+    this.#handOver = handOver;
+    handOver.onAsked = () => this.#letGo();
     const checkOwner = () => {
       if (!this.#isOurs()) listener.onTakenOver();
       this.#markPlaying();
@@ -86,11 +75,10 @@ export class Files {
     addEventListener('pageshow', checkOwner);
     addEventListener('pagehide', hide);
     document.addEventListener('visibilitychange', () => (document.hidden ? hide() : checkOwner()));
-    if (this.#handOver) this.#handOver.onmessage = ({data}) => data === LET_GO && this.#letGo();
   }
 
   read(name) {
-    return this.#files.get(name);
+    return this.#files.get(name) ?? (this.#asides.has(name) ? UNREAD : undefined);
   }
 
   size(name) {
@@ -103,6 +91,7 @@ export class Files {
     this.#files.delete(from);
     this.#appended.delete(from);
     this.#files.set(to, bytes);
+    this.#asides.delete(to);
     this.#appended.delete(to);
     // A failure is told under the name of the file that was to be moved aside, which the save asks after.
     this.#store(from, (files) => {
@@ -115,8 +104,9 @@ export class Files {
   write(name, bytes) {
     const copy = bytes.slice();
     this.#files.set(name, copy);
+    this.#asides.delete(name);
     this.#appended.delete(name);
-    this.#store(name, (files) => files.put(copy, name), true);
+    this.#store(name, (files) => files.put(copy, name));
   }
 
   append(name, bytes) {
@@ -154,6 +144,13 @@ export class Files {
   #open() {
     this.#opening ??= openDatabase().then(
       ({database, isNew}) => {
+        // One that something else made is left as it is, with all that it holds.
+        if (!isNew && !isOfOurShape(database)) {
+          database.close();
+          this.#reason = WRONG_SHAPE;
+          this.#opening = null;
+          return;
+        }
         // What was read from elsewhere must not be written over a database that was there all along.
         if (!isNew && this.#isRead && !this.#isReadFromDatabase) return database.close();
         this.#database = database;
@@ -164,7 +161,7 @@ export class Files {
           database.close();
           this.#database = null;
           this.#reason = newVersion === null ? 'another page has deleted the save' : NEWER_BUILD;
-          if (this.#isOurs()) this.#store(SAVE, () => {}, true);
+          if (this.#isOurs()) this.#store(SAVE, () => {});
         };
         // As when the browser's storage is cleared under the game, which a new database then takes back.
         database.onclose = () => {
@@ -186,7 +183,7 @@ export class Files {
   async #readAll() {
     if (this.#database) {
       try {
-        this.#files = await readDatabase(this.#database);
+        ({files: this.#files, asides: this.#asides} = await readDatabase(this.#database));
         this.#isReadFromDatabase = true;
         this.#setAsideWhatIsNoFile();
         // A takeover cut short leaves them behind, and the database holds it whole.
@@ -206,7 +203,7 @@ export class Files {
    * under a new name, as it was.
    */
   #setAsideWhatIsNoFile() {
-    const names = new Set(this.#files.keys());
+    const names = new Set([...this.#files.keys(), ...this.#asides]);
     for (const [name, value] of this.#files) {
       const bytes = bytesOf(value);
       if (bytes) {
@@ -226,48 +223,34 @@ export class Files {
     }
   }
 
-  /** Storage that was cleared under us has no owner, and takes our progress back. */
   #isOurs() {
-    return !this.#hasLetGo && [this.#owner, null].includes(get(OWNER));
+    return this.#handOver.isOurs();
   }
 
-  /** A tab that is seen may have changes that it has not stored yet; a hidden one has stored them all. */
   #markPlaying() {
-    try {
-      if (this.#isRead && this.#isOurs() && !document.hidden) localStorage.setItem(PLAYING, this.#owner);
-      else if (localStorage.getItem(PLAYING) === this.#owner) localStorage.removeItem(PLAYING);
-    } catch {
-      // Blocked, so no other tab can take over.
-    }
+    this.#handOver.markPlaying(this.#isRead && !document.hidden);
   }
 
-  /** Stores all that the game holds, for the tab that has asked for it, and writes nothing more. */
+  /** Stores all that the game holds, for the tab that has asked for it, and tells once it has. */
   #letGo() {
     // One that is still reading has nothing of its own to store.
-    if (!this.#isRead || !this.#isOurs()) return;
+    if (!this.#isRead || !this.#isOurs()) return Promise.resolve();
     this.#listener.onHandOver();
     this.flush();
-    this.#hasLetGo = true;
-    this.#markPlaying();
-    this.#stored.then(() => this.#handOver.postMessage(LET_GONE));
     this.#listener.onTakenOver();
+    return this.#stored;
   }
 
   /** Carries out `change` with the other changes of this frame, in a transaction that is on the disk once it ends. */
-  #store(name, change, isSave = false) {
+  #store(name, change) {
     if (this.#pending.length === 0) this.#drain.port2.postMessage(null);
-    this.#pending.push({name, change, isSave});
+    this.#pending.push({name, change});
   }
 
   #storePending() {
     const changes = this.#pending.splice(0);
     if (changes.length === 0) return;
-    const fail = (reason) => {
-      for (const {name, isSave} of changes) {
-        this.#failures.set(name, reason);
-        if (isSave) this.#tellUnsaved(name, reason);
-      }
-    };
+    const fail = (reason) => changes.forEach(({name}) => this.#failures.set(name, reason));
     if (!this.#isOurs()) return fail('the game has moved to another tab');
     if (!this.#database) {
       this.#open();
@@ -283,46 +266,13 @@ export class Files {
       return fail(reasonOf(error));
     }
     this.#stored = new Promise((settle) => {
-      transaction.oncomplete = () => {
-        changes.forEach(({name}) => this.#told.delete(name));
-        settle();
-      };
+      transaction.oncomplete = settle;
       transaction.onabort = () => {
         fail(reasonOf(transaction.error));
         settle();
       };
     });
   }
-
-  /**
-   * Tells of a file that is not stored, unless the player has been told of these bytes already: the game writes the
-   * same ones again while it retries.
-   */
-  #tellUnsaved(name, reason) {
-    const bytes = this.#files.get(name);
-    const since = performance.now() - this.#toldAt;
-    // A change that fails while the notice shows is one that the player is being told of.
-    if (since < NOTICE_MILLISECONDS) this.#told.set(name, bytes);
-    if (since < RETELL_MILLISECONDS || (this.#told.has(name) && isSame(bytes, this.#told.get(name)))) return;
-    this.#told.set(name, bytes);
-    this.#toldAt = performance.now();
-    this.#listener.onUnsaved(reason);
-  }
-}
-
-/** Has the tab that plays, if one does, store what it holds and let go. */
-function takeFromPlayingTab() {
-  if (!get(PLAYING) || !globalThis.BroadcastChannel) return;
-  const handOver = new BroadcastChannel(HAND_OVER);
-  return new Promise((resolve) => {
-    const done = () => {
-      handOver.close();
-      resolve();
-    };
-    handOver.onmessage = ({data}) => data === LET_GONE && done();
-    setTimeout(done, HAND_OVER_MILLISECONDS);
-    handOver.postMessage(LET_GO);
-  });
 }
 
 /** Opens the database, making it if there is none with whatever the page kept in `localStorage` before. */
@@ -342,39 +292,27 @@ function openDatabase() {
   });
 }
 
+/** Every file, and the names of those set aside, whose bytes are left where they are. */
 function readDatabase(database) {
   return new Promise((resolve, reject) => {
     const transaction = database.transaction(FILES, 'readonly');
-    const files = transaction.objectStore(FILES);
-    const names = files.getAllKeys();
-    const contents = files.getAll();
-    transaction.oncomplete = () => resolve(new Map(names.result.map((name, index) => [name, contents.result[index]])));
+    const store = transaction.objectStore(FILES);
+    const files = new Map();
+    const asides = new Set();
+    store.getAllKeys().onsuccess = ({target: {result: names}}) => {
+      for (const name of names) {
+        if (isAside(name)) asides.add(name);
+        else store.get(name).onsuccess = ({target: {result}}) => files.set(name, result);
+      }
+    };
+    transaction.oncomplete = () => resolve({files, asides});
     transaction.onabort = () => reject(transaction.error);
   });
 }
 
-function readOldFiles() {
-  const files = new Map();
-  try {
-    for (let index = 0; index < localStorage.length; ++index) {
-      const key = localStorage.key(index);
-      if (!key.startsWith(OLD_PREFIX)) continue;
-      const text = localStorage.getItem(key);
-      files.set(key.slice(OLD_PREFIX.length), Uint8Array.from(text, (character) => character.charCodeAt(0)));
-    }
-  } catch {
-    // Blocked: there is nothing to take over.
-  }
-  return files;
-}
-
-function forgetOldFiles() {
-  try {
-    const keys = Array.from({length: localStorage.length}, (_, index) => localStorage.key(index));
-    for (const key of keys) if (key.startsWith(OLD_PREFIX)) localStorage.removeItem(key);
-  } catch {
-    // Blocked, so they take no room.
-  }
+/** Whether the files are kept as the game keeps them: by a name given beside each, not one found in it. */
+function isOfOurShape(database) {
+  return database.objectStoreNames.contains(FILES) && database.transaction(FILES).objectStore(FILES).keyPath === null;
 }
 
 /** The bytes of a file, as the game wrote them or as a script may have; null for anything else. */
@@ -386,13 +324,9 @@ function bytesOf(value) {
   return null;
 }
 
-function isSame(bytes, others) {
-  return bytes?.length === others?.length && (bytes ?? []).every((byte, at) => byte === others[at]);
-}
-
-/** Whether the name is one that a file was set aside under, which the game never reads. */
+/** Whether the name is one that a file was set aside under, by the game or by the page, which the game never reads. */
 function isAside(name) {
-  return /\.damaged-\d+$/.test(name);
+  return /\.damaged-\d+(\.json)?$/.test(name);
 }
 
 function kindOf(value) {
@@ -404,12 +338,4 @@ function kindOf(value) {
 function reasonOf(error) {
   if (error?.name === 'VersionError') return NEWER_BUILD;
   return `this browser's storage is ${error?.name === 'QuotaExceededError' ? 'full' : 'blocked'}`;
-}
-
-function get(key) {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
 }

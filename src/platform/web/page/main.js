@@ -1,14 +1,14 @@
 // Brings the game up, and joins it to the browser.
 
 import {Assets, download} from './assets.js';
-import {Files, NOTICE_MILLISECONDS} from './files.js';
+import {Files} from './files.js';
 import {Keyboard} from './keyboard.js';
 import {Loop} from './loop.js';
 import {network} from './network.js';
 import {keepForOffline, openNewBuild} from './offline.js';
 import {Screen} from './screen.js';
 import {Speaker} from './speaker.js';
-import {waitForOtherTabs} from './tabs.js';
+import {takeBack, waitForOtherTabs} from './tabs.js';
 import {listenForBack, listenForTouches} from './touches.js';
 
 /** `sizes` are those of the large files, by name. */
@@ -46,15 +46,15 @@ async function play(program, assets, screen, cover) {
   const keyboard = new Keyboard(loop);
   // Read whole before the game starts, which then never waits for them.
   const files = await Files.open({
-    onUnsaved: (reason) => showNotice(`Your progress is not being saved: ${reason}.`),
     onTakenOver() {
       loop.stop();
-      cover.show('The game has moved to another tab.', 'Play here');
+      cover.show('The game has moved to another tab.', 'Play here', takeBack);
     },
     // A frame that saves at once, for the tab that takes over.
     onHandOver: () => loop.sendNow('blur'),
   });
-  const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open};
+  if (!files) return;
+  const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open, tellUnsaved};
 
   const options = new URLSearchParams(location.search);
   cover.hide();
@@ -72,11 +72,12 @@ function isOn(value) {
 
 let noticeTimer;
 
-/** For its full time, which an earlier notice's end does not cut short. */
-function showNotice(text) {
+/** For `seconds`, which an earlier notice's end does not cut short. The game decides when. */
+function tellUnsaved(reason, seconds) {
+  const text = `Your progress is not being saved: ${reason}.`;
   const notice = Object.assign(document.querySelector('#notice'), {hidden: false, textContent: text});
   clearTimeout(noticeTimer);
-  noticeTimer = setTimeout(() => (notice.hidden = true), NOTICE_MILLISECONDS);
+  noticeTimer = setTimeout(() => (notice.hidden = true), seconds * 1000);
 }
 
 function culture() {
