@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/ui/Ui.h"
 #include "foundation/app/SettingsManager.h"
+#include "foundation/widgets/UIToggle.h"
 #include "menu/core/Popup_ApprovedAction.h"
 #include "menu/core/Popup_ChangeName.h"
 #include "menu/core/Popup_PaidAction.h"
@@ -126,6 +127,36 @@ TEST_F(SystemPopups, ASwitchIsStoredBeforeItIsFelt) {
     game.Tap("Sound/Switch");
     EXPECT_TRUE(SettingsManager::Sound());
     game.Back();
+  }
+}
+
+// Each switch, tapped off and on, shows its knob on the side of its value once it has had its time to slide: Privacy's
+// too, which freezes the game beneath it.
+TEST_F(SystemPopups, EverySwitchSlidesItsKnobToTheSideOfItsValue) {
+  const struct {
+    const char* popup;
+    bool isOverSettings = false;
+  } popups[] = {{"SettingsPopup"}, {"FullSettingsPopup"}, {"ConsentPanel", true}};
+  for (const auto& each : popups) {
+    game.Find<MenuSettingsPopup>(each.isOverSettings ? "SettingsPopup" : each.popup).Show();
+    game.Run(0.5);
+    if (each.isOverSettings) game.Tap("SettingsPopup/Privacy");
+    game.Until(each.popup, [&] { return game.IsShown(each.popup); });
+    game.Run(0.5);
+    const auto switches = game.Find(each.popup).GetAllInChildren<foundation::UIToggle>();
+    ASSERT_FALSE(switches.empty()) << each.popup;
+    for (foundation::UIToggle* toggle : switches) {
+      for (int tap = 0; tap < 2; ++tap) {
+        game.Tap(*toggle);
+        game.Run(0.15);
+        const float knob = RectTransform::Of(*toggle->Owner().Children().front()).ScreenCenter().x;
+        const float middle = RectTransform::Of(toggle->Owner()).ScreenCenter().x;
+        EXPECT_EQ(knob > middle, toggle->Value()) << toggle->Owner().Path() << " after tap " << tap + 1;
+      }
+    }
+    game.Back();
+    if (each.isOverSettings) game.Back();
+    game.Run(0.5);
   }
 }
 
