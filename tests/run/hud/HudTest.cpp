@@ -129,7 +129,7 @@ void ExpectBannersToLeaveTheNumbersAhead(RunDriver& game, const std::string& whe
 // section's first formations come into view, and a bonus gate pops up between the hero and the target.
 TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
   for (const char* section : {"Gateway", "Bazaar", "Observatory", "StackRush", "PinataParty", "Minefield", "Sawmill",
-                              "Trampolines", "GuardedCrabFight"}) {
+                              "Trampolines", "Slingshot", "GuardedCrabFight"}) {
     for (const Vec2 screen : kShapes) {
       const std::string where = fmt::format("{} on {}", section, ShapeName(screen));
       const bool isBoss = std::string_view(section).ends_with("Fight");
@@ -138,8 +138,10 @@ TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
       game.Service<IPlayerHealth>().DisableDeath();
       game.Start();
       game.Lift();
-      const bool isPictured = screen == kShapes[0] && std::string_view(section) == "Gateway";
-      ExpectBannersToLeaveTheNumbersAhead(game, where, isPictured ? "hud_gates_begin" : "");
+      const char* picture = std::string_view(section) == "Gateway"     ? "hud_gates_begin"
+                            : std::string_view(section) == "Slingshot" ? "hud_slingshot_begin"
+                                                                       : "";
+      ExpectBannersToLeaveTheNumbersAhead(game, where, screen == kShapes[0] ? picture : "");
       if (!isBoss) continue;
       game.UntilEvent(BossEntranceEnded);
       IEnemyBoss& boss = *game.Service<BossContainer>().Boss().Value();
