@@ -156,6 +156,32 @@ TEST(EndScreen, AVideoMultipliesAllButTheCards) {
   EXPECT_FALSE(Scenes::Find(kGameScene));
 }
 
+// However many weapons gained cards, each card is seen whole, on the narrowest shape and the widest.
+TEST(EndScreen, EveryGainedCardLiesWithinTheScreen) {
+  for (const std::size_t weapons : {std::size_t{5}, WeaponDataSO::UPGRADEABLE_WEAPONS.size()}) {
+    Ending run(3);
+    for (std::size_t i = 0; i < weapons; ++i) run.Gains().AddCards(WeaponDataSO::UPGRADEABLE_WEAPONS[i], 2);
+    run.Win();
+    run.Run(4);
+    if (weapons == 5) run.Picture("win_six_cards");
+    const auto cards = run.Find("WinScreen").GetAllInChildren<CardRewardDisplay>();
+    ASSERT_GE(cards.size(), weapons);
+    for (const IVec2 screen : {IVec2{540, 1200}, {540, 960}, {720, 960}}) {
+      run.device.SetScreen(screen);
+      run.Step(3);
+      Rect last{};
+      for (const CardRewardDisplay* card : cards) {
+        const Rect rect = RectTransform::Of(card->Owner()).ScreenRect();
+        const std::string where = fmt::format("{} of {} at {}x{}", card->Owner().Path(), weapons, screen.x, screen.y);
+        EXPECT_GE(rect.x, 0) << where;
+        EXPECT_LE(rect.x + rect.width, static_cast<float>(screen.x)) << where;
+        EXPECT_GE(rect.x, last.x + last.width) << where << " overlaps the one before";
+        last = rect;
+      }
+    }
+  }
+}
+
 TEST(EndScreen, AVideoAnsweredAfterLeavingCreditsNothingMore) {
   Ending run(1);
   StandInPublisher::Shared().videoFaults.answerDelay = 0.2f;
