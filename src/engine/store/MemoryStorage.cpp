@@ -32,7 +32,7 @@ std::optional<std::string> MemoryStorage::TakeFailure(std::string_view name) {
   const auto failed = _failed.find(name);
   if (failed == _failed.end()) return std::nullopt;
   _failed.erase(failed);
-  return "the storage takes no writes";
+  return "the storage cannot be written to";
 }
 
 std::string& MemoryStorage::Open(std::string_view name) {

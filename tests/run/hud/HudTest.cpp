@@ -4,7 +4,9 @@
 #include "engine/ui/FlyingParticles.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
 #include "foundation/currencies/CurrencyManager.h"
+#include "foundation/widgets/UnsavedNotice.h"
 #include "run/core/Damage.h"
 #include "run/core/GameClock.h"
 #include "run/core/IExperienceManager.h"
@@ -152,8 +154,20 @@ TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
   }
 }
 
+/// The banners of the notice that progress is not being saved that are shown, wherever they stand.
+std::vector<GameObject*> ShownUnsavedBanners() {
+  std::vector<GameObject*> shown;
+  for (const auto& scene : Scenes::Loaded()) {
+    for (const foundation::UnsavedPlace* place : scene->Root().GetAllInChildren<foundation::UnsavedPlace>()) {
+      if (place->Banner() && place->Banner()->IsActive()) shown.push_back(place->Banner());
+    }
+  }
+  return shown;
+}
+
 // It may come at any moment of a run, as a streak pays or a power-up runs, with the stage's progress or the bonus
-// meter in the band.
+// meter in the band. While the run plays, a mark in the band stands for it; under a screen that stops the run, the
+// sentence is told in one line at the top, clear of the screen's window.
 TEST(Hud, TheNoticeThatProgressIsNotSavedCoversNothingThatARunShows) {
   const ExpectedLog warning("could not be written");
   RunDriver game;
@@ -161,21 +175,47 @@ TEST(Hud, TheNoticeThatProgressIsNotSavedCoversNothingThatARunShows) {
   const GameObject& hero = dynamic_cast<Component&>(game.Service<IPlayerHealth>()).Owner();
   for (const Vec2 screen : kShapes) {
     game.device.SetScreen(screen);
-    game.Step();
+    game.Step(2);
     if (screen == kShapes[0]) game.Picture("hud_unsaved");
-    const Rect notice = game.Find<RectTransform>("Unsaved/Banner").ScreenRect();
-    ASSERT_TRUE(game.IsShown("Unsaved/Banner"));
-    for (const char* each :
-         {"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level", "Hud/Top/Experience", "Hud/Top/Coins", "Hud/PowerUps",
-          "Hud/Progress/Bar", "Streak/Counter", "Streak/Reward", "BossPanel/BonusMeter", "Timers/Timer"}) {
-      EXPECT_FALSE(Overlap(notice, RectTransform::Of(game.Find(each)).ScreenRect()))
-          << "it covers " << each << " on " << ShapeName(screen);
+    ASSERT_TRUE(game.IsShown("NotSaved/Mark")) << ShapeName(screen);
+    std::vector<Rect> notices{game.Find<RectTransform>("NotSaved/Mark").ScreenRect()};
+    for (GameObject* banner : ShownUnsavedBanners()) notices.push_back(RectTransform::Of(*banner).ScreenRect());
+    for (const Rect notice : notices) {
+      for (const char* each : {"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level", "Hud/Top/Experience",
+                               "Hud/Top/Coins", "Hud/PowerUps", "Hud/Progress/Bar", "Streak/Counter", "Streak/Reward",
+                               "BossPanel/BonusMeter", "Timers/Timer", "Banners/Countdown", "Hud/Bottom"}) {
+        EXPECT_FALSE(Overlap(notice, RectTransform::Of(game.Find(each)).ScreenRect()))
+            << "it covers " << each << " on " << ShapeName(screen);
+      }
+      // Wherever the hero steers.
+      const Rect number = ScreenRectOf(*hero.GetInChildren<WorldText>());
+      EXPECT_TRUE(notice.y >= number.y + number.height || notice.y + notice.height <= number.y)
+          << "it lies across the hero's way on " << ShapeName(screen);
     }
-    // Wherever the hero steers.
-    const Rect number = ScreenRectOf(*hero.GetInChildren<WorldText>());
-    EXPECT_TRUE(notice.y >= number.y + number.height || notice.y + notice.height <= number.y)
-        << "it lies across the hero's way on " << ShapeName(screen);
   }
+
+  game.device.SetScreen(kShapes[1]);
+  game.Tap("Hud/Top/Pause");
+  game.Run(0.5);
+  game.Picture("hud_unsaved_paused");
+  for (const Vec2 screen : kShapes) {
+    game.device.SetScreen(screen);
+    game.Step(2);
+    const auto shown = ShownUnsavedBanners();
+    ASSERT_EQ(shown.size(), 1u) << ShapeName(screen);
+    EXPECT_FALSE(game.IsShown("NotSaved/Mark"));
+    const Rect banner = RectTransform::Of(*shown.front()).ScreenRect();
+    EXPECT_FALSE(Overlap(banner, game.Find<RectTransform>("PauseScreen/Window").ScreenRect())) << ShapeName(screen);
+    const Text& message = *shown.front()->GetInChildren<Text>();
+    const TextLayout& layout = message.LaidOutIn(RectTransform::Of(message.Owner()).LaidOutRect().Size());
+    EXPECT_EQ(message.Value(), "Progress is not being saved: the storage cannot be written to");
+    if (screen == kShapes[1]) EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_FALSE(layout.Overflows());
+  }
+  game.Back();
+  game.Step(2);
+  EXPECT_TRUE(ShownUnsavedBanners().empty());
+  EXPECT_TRUE(game.IsShown("NotSaved/Mark"));
 }
 
 /// Of the frame's quads that cover a screen point, in the order in which they are drawn: whether each is a glyph, and
