@@ -80,9 +80,11 @@ TEST(Hud, NoHintOrBannerCoversAnythingThatTheBandShows) {
       std::vector<const char*> kept{"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level",  "Hud/Top/Experience",
                                     "Hud/Top/Coins", "Hud/PowerUps",   "Streak/Counter", "BossPanel/BonusMeter"};
       if (hint->Name() != "Countdown") kept.push_back("Hud/Progress/Bar");
-      for (const char* each : kept) {
-        EXPECT_FALSE(Overlap(rect, RectTransform::Of(game.Find(each)).ScreenRect()))
-            << hint->Name() << " covers " << each << " on " << ShapeName(screen);
+      for (const RectTransform* part : hint->GetAllInChildren<RectTransform>()) {
+        for (const char* each : kept) {
+          EXPECT_FALSE(Overlap(part->ScreenRect(), RectTransform::Of(game.Find(each)).ScreenRect()))
+              << part->Owner().Path() << " covers " << each << " on " << ShapeName(screen);
+        }
       }
       const bool isInBand = rect.y >= band.y && rect.y + rect.height <= band.y + band.height;
       EXPECT_TRUE(isInBand || rect.y + rect.height <= band.y)
