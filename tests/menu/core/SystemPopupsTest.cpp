@@ -192,6 +192,16 @@ TEST_F(SystemPopups, PrivacyLiesExactlyOverTheSettingsThatOpenIt) {
     game.device.SetScreen(screen, screen.y > 1000 ? 48 : 0, screen.y > 1000 ? 24 : 0);
     game.Run(0.5);
     EXPECT_EQ(rect("ConsentPanel/Window"), rect("SettingsPopup/Window")) << screen.x << "x" << screen.y;
+    // As tall as the settings, it has as much to show, not an empty band under its switch.
+    const Rect content = game.Find<RectTransform>("ConsentPanel/Window/Content").ScreenRect();
+    float low = content.y + content.height, high = content.y;
+    for (GameObject* child : game.Find("ConsentPanel/Window/Content").Children()) {
+      if (!child->IsActive()) continue;
+      const Rect rect = RectTransform::Of(*child).ScreenRect();
+      low = std::min(low, rect.y);
+      high = std::max(high, rect.y + rect.height);
+    }
+    EXPECT_GT(high - low, 0.85f * content.height) << screen.x << "x" << screen.y;
   }
   game.Back();
   EXPECT_FALSE(game.IsShown("ConsentPanel"));
