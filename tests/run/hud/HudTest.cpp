@@ -428,6 +428,19 @@ TEST(Hud, APowerUpBarBringsTheBandDownWithIt) {
   }
 }
 
+// On every shape it stands over the road, not over a tablet's verges.
+TEST(Hud, TheBottomBarStaysOverTheRoad) {
+  RunDriver game(QuietRun());
+  game.Start();
+  for (const Vec2 screen : kShapes) {
+    game.device.SetScreen(screen);
+    game.Step(2);
+    const Rect bar = game.Find<RectTransform>("Hud/Bottom").ScreenRect();
+    EXPECT_GE(bar.x, Camera::Main()->WorldToScreen({-2.5f, 0, 0}).x) << ShapeName(screen);
+    EXPECT_LE(bar.x + bar.width, Camera::Main()->WorldToScreen({2.5f, 0, 0}).x) << ShapeName(screen);
+  }
+}
+
 // It stays over the road, not the wall or a tablet's verge. Its coins fly from the prize up to the counter, so the
 // words above the prize would be covered on their way.
 TEST(Hud, AStreakRewardStaysOverTheRoadAndItsCoinsFlyClearOfItsTitle) {
