@@ -235,6 +235,22 @@ TEST(Hub, TheNoticeThatProgressIsNotSavedCoversNeitherThePageNorAPopup) {
   expectClear("Unsaved/Banner", true, " over the daily gifts");
 }
 
+// On a phone 390 points wide, a finger anywhere within 22 points of a balance's "+" reaches that balance.
+TEST(Hub, EachBalancesPlusReachesAFingersWidth) {
+  HubGame game;
+  game.device.SetScreen({390, 844});
+  game.Step(2);
+  for (const char* balance : {"StatusBar/Coins", "StatusBar/Gems"}) {
+    const GameObject& owner = game.Find(balance);
+    const Vec2 plus = game.Find<RectTransform>(std::string(balance) + "/Add").ScreenCenter();
+    for (const Vec2 offset : {Vec2(-22, 0), Vec2(22, 0), Vec2(0, -22), Vec2(0, 22), Vec2(21, 21), Vec2(-21, -21)}) {
+      const GameObject* touched = InterfaceAt(plus + offset);
+      EXPECT_TRUE(touched && touched->IsWithin(owner))
+          << balance << " at " << offset.x << ", " << offset.y << " gives " << (touched ? touched->Path() : "nothing");
+    }
+  }
+}
+
 TEST(Hub, MidnightRollsTheQuestsOverAndKeepsTheReachedStage) {
   HubGame game([] { ReachStage(3); });
   EXPECT_EQ(GameData::GetDailyQuestValues().GetOr("ReachedStage"), 4);
