@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/currencies/Currency.h"
@@ -178,6 +179,33 @@ TEST(EndScreen, EveryGainedCardLiesWithinTheScreen) {
         EXPECT_GE(rect.x, last.x + last.width) << where << " overlaps the one before";
         last = rect;
       }
+    }
+  }
+}
+
+// Once the run is over, the notice that progress is not being saved is told in full, clear of every word and button of
+// the end screen.
+TEST(EndScreen, TheNoticeThatProgressIsNotSavedStandsClearOfTheEndScreen) {
+  const support::ExpectedLog warning("could not be written");
+  Ending run(0);
+  run.FailEverySave();
+  run.Win();
+  run.Run(3);
+  run.Picture("win_unsaved");
+  for (const IVec2 screen : {IVec2{540, 1200}, {540, 960}, {720, 960}}) {
+    run.device.SetScreen(screen);
+    run.Step(2);
+    ASSERT_TRUE(run.IsShown("NotSaved/Stopped/Banner")) << screen.x << "x" << screen.y;
+    const Rect notice = run.Find<RectTransform>("NotSaved/Stopped/Banner").ScreenRect();
+    const auto overlaps = [&](const GameObject& object) {
+      const Rect both = Intersection(notice, RectTransform::Of(const_cast<GameObject&>(object)).ScreenRect());
+      return both.width > 0 && both.height > 0;
+    };
+    for (const Text* text : run.Find("WinScreen").GetAllInChildren<Text>()) {
+      EXPECT_FALSE(!text->Value().empty() && overlaps(text->Owner())) << text->Owner().Path();
+    }
+    for (const Button* button : run.Find("WinScreen").GetAllInChildren<Button>()) {
+      EXPECT_FALSE(overlaps(button->Owner())) << button->Owner().Path();
     }
   }
 }
