@@ -400,30 +400,36 @@ TEST(Hud, TheTopBarsAndTheStreakSitOnABandThatHidesTheRoad) {
   }
 }
 
-// A power-up's bar hangs below the band, so a strip of the band comes with it, and stacks still come into view below
-// everything that the display puts over the road.
-TEST(Hud, APowerUpBarBringsTheBandDownWithIt) {
-  for (const int height : {1280, 1680}) {
-    SCOPED_TRACE(height);
-    RunDriver game(QuietRun());
-    game.device.SetScreen({720, height});
-    game.Start();
-    game.Raise(FrenzyStart);
-    game.Raise(StarRushStart);
-    game.Run(0.5);
-    float roadTop = game.Find<RectTransform>("Hud/Band").ScreenRect().y;
-    std::vector<Rect> strips;
-    for (const RectTransform* strip : game.Find("Hud/PowerUps").GetAllInChildren<RectTransform>()) {
-      if (strip->Owner().Name() != "Strip") continue;
-      const Rect rect = strip->ScreenRect();
-      if (rect.x <= 0 && rect.x + rect.width >= 720) strips.push_back(rect);
-    }
-    std::sort(strips.begin(), strips.end(), [](const Rect& a, const Rect& b) { return a.y > b.y; });
-    for (const Rect& strip : strips) {
-      if (strip.y + strip.height >= roadTop - 0.5f) roadTop = std::min(roadTop, strip.y);
-    }
+// Both power-ups at once, in a stack rush, whose gauge hangs under the band: each bar, its icon and name lie whole in
+// the band's third row, clear of everything else that the band shows, so that none hangs over a stack already in view.
+TEST(Hud, PowerUpBarsLieWholeInTheBand) {
+  RunDriver game(QuietRun(R"("data/sections/StackRush", {})"));
+  game.Service<IPlayerHealth>().DisableDeath();
+  game.Start();
+  game.RunGameTime(4);
+  ASSERT_TRUE(game.IsShown("Timers/RushPanel"));
+  game.Raise(FrenzyStart);
+  game.Raise(StarRushStart);
+  game.RunGameTime(0.6);
+  game.Picture("hud_power_ups_in_a_rush");
+  for (const Vec2 screen : kShapes) {
+    game.device.SetScreen(screen);
+    game.Step(2);
+    const Rect band = game.Find<RectTransform>("Hud/Band").ScreenRect();
     for (const char* bar : {"FrenzyBar", "StarRushBar"}) {
-      EXPECT_GE(game.Find<RectTransform>(std::string("Hud/PowerUps/") + bar).ScreenRect().y, roadTop - 0.5f) << bar;
+      for (const RectTransform* part :
+           game.Find(std::string("Hud/PowerUps/") + bar).GetAllInChildren<RectTransform>()) {
+        const Rect rect = part->ScreenRect();
+        const std::string where = fmt::format("{} on {}", part->Owner().Path(), ShapeName(screen));
+        EXPECT_GE(rect.y, band.y + RectTransform::Of(game.Find("Hud/Band/Lip")).ScreenRect().height) << where;
+        EXPECT_LE(rect.y + rect.height, band.y + band.height) << where;
+        EXPECT_GE(rect.x, 0) << where;
+        EXPECT_LE(rect.x + rect.width, screen.x) << where;
+        for (const char* other :
+             {"Hud/Top", "Hud/Progress/Bar", "Streak/Counter", "Timers/RushPanel", "NotSaved/Mark"}) {
+          EXPECT_FALSE(Overlap(rect, RectTransform::Of(game.Find(other)).ScreenRect())) << where << " meets " << other;
+        }
+      }
     }
   }
 }
