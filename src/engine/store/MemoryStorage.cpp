@@ -33,7 +33,7 @@ std::optional<std::string> MemoryStorage::TakeFailure(std::string_view name) {
   if (failed == _failed.end()) return std::nullopt;
   _failed.erase(failed);
   if (!_reason.empty()) return _reason;
-  return "the storage takes no writes";
+  return "the storage cannot be written to";
 }
 
 std::string& MemoryStorage::Open(std::string_view name) {

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/helpers/BetterTimer.h"
 
 namespace foundation {
 
@@ -24,7 +23,8 @@ void UIToggle::OverrideValue(bool value) {
 
 void UIToggle::OnFrame() {
   if (_time < 0) return;
-  _time += BetterTimer::DeltaTime();
+  // Of unscaled time, since a switch may be tapped while the game beneath is paused or frozen.
+  _time += Time::UnscaledDelta();
   PlaceHandle(_time / _moveTime);
   if (_time > _moveTime) _time = -1;
 }

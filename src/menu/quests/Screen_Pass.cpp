@@ -12,6 +12,7 @@
 #include "menu/core/IMainMenu.h"
 #include "menu/hub/Popup_Reward.h"
 #include "menu/hub/RewardRows.h"
+#include "progress/features/FeatureButton.h"
 #include "progress/gamedata/GameData.h"
 #include "progress/rewards/PassSettings.h"
 
@@ -101,6 +102,13 @@ void Screen_Pass::RefreshScreen() {
   const int points = needed > 0 ? GameData::Pass_Counter() % needed : 0;
   const bool isAtTheTop = level >= LastLevel();
   _rewardText->SetText(TextHelpers::NumberToText(level));
+  if (_hintText) {
+    FeaturesSettings::FeatureSettingsData quests;
+    const bool areQuestsOpen = FeaturesSettings::CanUseFeature("screen.quests", quests);
+    _hintText->SetText(areQuestsOpen
+                           ? "Quest stars <sprite=art/icons/star> raise your level"
+                           : fmt::format("Quest stars <sprite=art/icons/star> start at {}", LockMessage(quests)));
+  }
   _pointsText->SetText(isAtTheTop ? "MAX" : fmt::format("{}/{}", points, needed));
   _rewardSlider->SetValue(isAtTheTop ? 1 : InverseLerp(0, static_cast<float>(needed), static_cast<float>(points)));
   RefreshRewards();

@@ -65,6 +65,8 @@ class Screen_Pass : public BadgedScreen {
   Ref<Slider> _rewardSlider;
   Ref<Text> _rewardText;
   Ref<Text> _pointsText;
+  /// What raises the level, which for a player whose quests are still locked is only what opens them.
+  Ref<Text> _hintText;
 
   /// An entry's children are a backing, the icon, the amount, the claimed mark and the lock.
   Template<GameObject> _freeItem;
@@ -86,8 +88,9 @@ class Screen_Pass : public BadgedScreen {
   DateTime _seasonEnd;
 
   REFLECT(Screen_Pass, ScreenBase, _settings, _popupReward, _allowGolden, _goldenPassIcon, _goldenPassActive,
-          _seasonEndText, _rewardSlider, _rewardText, _pointsText, _freeItem, _goldItem, _claimedItem, _sliderEmpty,
-          _sliderFull, _scroll, _goldHeader, _freeContent, _goldContent, _sliderContent, _sliderProgression)
+          _seasonEndText, _rewardSlider, _rewardText, _pointsText, _hintText, _freeItem, _goldItem, _claimedItem,
+          _sliderEmpty, _sliderFull, _scroll, _goldHeader, _freeContent, _goldContent, _sliderContent,
+          _sliderProgression)
 };
 
 }  // namespace menu

@@ -231,8 +231,7 @@ std::string FolderStorage::PlainReason(const DiskFailure& failure) const {
     case EROFS:
       return "the save folder cannot be written to";
     default:
-      return fmt::format("the disk failed ({}: {})", failure.file.empty() ? "the save folder" : failure.file,
-                         failure.code().message());
+      return fmt::format("the disk failed ({})", failure.code().message());
   }
 }
 

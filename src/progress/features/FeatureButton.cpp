@@ -4,17 +4,14 @@
 #include "progress/features/FeaturesSettings.h"
 
 namespace progress {
-namespace {
 
 using GateType = FeaturesSettings::GateType;
 
-/// The player counts days and stages from 1.
+// The player counts days and stages from 1.
 std::string LockMessage(const FeaturesSettings::FeatureSettingsData& feature) {
   const std::int64_t shown = feature.Value + (feature.GateType == GateType::Level ? 0LL : 1LL);
   return fmt::format("{} {}", EnumName(feature.GateType), TextHelpers::NumberToText(shown));
 }
-
-}  // namespace
 
 REGISTER(FeatureButton)
 

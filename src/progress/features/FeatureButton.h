@@ -3,8 +3,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "progress/Progress.h"
+#include "progress/features/FeaturesSettings.h"
 
 namespace progress {
+
+/// What opens a locked feature, in the player's count: "Stage 3", "Level 5" or "Day 2".
+std::string LockMessage(const FeaturesSettings::FeatureSettingsData& feature);
 
 /// Keeps a button locked until its feature opens, and says what will open it. Targets that are not set are looked for:
 /// the button on this object, and children named "Image_Lock" and "Text_LockMessage".

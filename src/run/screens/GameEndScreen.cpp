@@ -1,6 +1,5 @@
 #include "run/screens/GameEndScreen.h"
 
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "foundation/app/LevelLoader.h"
 #include "foundation/publisher/AdUtils.h"
@@ -93,13 +92,10 @@ void GameEndScreen::Show() {
   Marlinth::OnRewardedVideoButtonShown(REWARDED_TYPE());
 }
 
-// A row too long for the screen follows the cards as they turn up, so that none shows cut in half at both ends.
 Routine GameEndScreen::ShowCards() {
   co_await Seconds(_delayShowCards);
-  ScrollView* strip = _cardsArea ? _cardsArea->Get<ScrollView>() : nullptr;
   for (const auto& display : _cardDisplays) {
     display->Show();
-    if (strip) strip->ScrollTo(RectTransform::Of(display->Owner()));
     co_await Seconds(_delayBetweenCards);
   }
 }

@@ -142,7 +142,7 @@ TEST(FadeUI, EachKindEndsExactlyCoveredAndUncovered) {
 
 TEST_F(AppServices, ASaveThatCannotBeWrittenIsToldOnScreenAgainWhileItLastsAndTriedUntilItIs) {
   const support::ExpectedLog warning("could not be written");
-  const char* const told = "Your progress is not being saved: the storage takes no writes.";
+  const char* const told = "Progress is not being saved: the storage cannot be written to";
   MemoryStorage& storage = game.device.storage;
   storage.SetBroken(true);
   Preferences::SetInt("Coins", 3);

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/ui/Ui.h"
 #include "foundation/app/SettingsManager.h"
+#include "foundation/widgets/UIToggle.h"
 #include "menu/core/Popup_ApprovedAction.h"
 #include "menu/core/Popup_ChangeName.h"
 #include "menu/core/Popup_PaidAction.h"
@@ -129,6 +130,36 @@ TEST_F(SystemPopups, ASwitchIsStoredBeforeItIsFelt) {
   }
 }
 
+// Each switch, tapped off and on, shows its knob on the side of its value once it has had its time to slide: Privacy's
+// too, which freezes the game beneath it.
+TEST_F(SystemPopups, EverySwitchSlidesItsKnobToTheSideOfItsValue) {
+  const struct {
+    const char* popup;
+    bool isOverSettings = false;
+  } popups[] = {{"SettingsPopup"}, {"FullSettingsPopup"}, {"ConsentPanel", true}};
+  for (const auto& each : popups) {
+    game.Find<MenuSettingsPopup>(each.isOverSettings ? "SettingsPopup" : each.popup).Show();
+    game.Run(0.5);
+    if (each.isOverSettings) game.Tap("SettingsPopup/Privacy");
+    game.Until(each.popup, [&] { return game.IsShown(each.popup); });
+    game.Run(0.5);
+    const auto switches = game.Find(each.popup).GetAllInChildren<foundation::UIToggle>();
+    ASSERT_FALSE(switches.empty()) << each.popup;
+    for (foundation::UIToggle* toggle : switches) {
+      for (int tap = 0; tap < 2; ++tap) {
+        game.Tap(*toggle);
+        game.Run(0.15);
+        const float knob = RectTransform::Of(*toggle->Owner().Children().front()).ScreenCenter().x;
+        const float middle = RectTransform::Of(toggle->Owner()).ScreenCenter().x;
+        EXPECT_EQ(knob > middle, toggle->Value()) << toggle->Owner().Path() << " after tap " << tap + 1;
+      }
+    }
+    game.Back();
+    if (each.isOverSettings) game.Back();
+    game.Run(0.5);
+  }
+}
+
 TEST_F(SystemPopups, TheHubsSettingsKeepTheSoundOffAcrossARestartAndLeadToPrivacy) {
   game.Tap("Hub/Settings");
   game.Tap("SettingsPopup/Sound/Switch");
@@ -161,6 +192,16 @@ TEST_F(SystemPopups, PrivacyLiesExactlyOverTheSettingsThatOpenIt) {
     game.device.SetScreen(screen, screen.y > 1000 ? 48 : 0, screen.y > 1000 ? 24 : 0);
     game.Run(0.5);
     EXPECT_EQ(rect("ConsentPanel/Window"), rect("SettingsPopup/Window")) << screen.x << "x" << screen.y;
+    // As tall as the settings, it has as much to show, not an empty band under its switch.
+    const Rect content = game.Find<RectTransform>("ConsentPanel/Window/Content").ScreenRect();
+    float low = content.y + content.height, high = content.y;
+    for (GameObject* child : game.Find("ConsentPanel/Window/Content").Children()) {
+      if (!child->IsActive()) continue;
+      const Rect rect = RectTransform::Of(*child).ScreenRect();
+      low = std::min(low, rect.y);
+      high = std::max(high, rect.y + rect.height);
+    }
+    EXPECT_GT(high - low, 0.85f * content.height) << screen.x << "x" << screen.y;
   }
   game.Back();
   EXPECT_FALSE(game.IsShown("ConsentPanel"));

@@ -194,7 +194,8 @@ TEST(Hub, ThePlayersNameIsShownAsTypedAndStaysInItsPanel) {
             game.Find<RectTransform>("Hub/Profile/Level").ScreenRect().x);
 }
 
-// Low on the screen, over only the tabs, which a popup dims anyway; touches pass through it to them.
+// On the hub, right of the profile, where it covers no button, the tabs included, nor any words; under a popup, low
+// over the tabs, which the popup dims, and clear of the popup's window. Touches pass through it.
 TEST(Hub, TheNoticeThatProgressIsNotSavedCoversNeitherThePageNorAPopup) {
   const ExpectedLog warning("could not be written");
   HubGame game;
@@ -203,26 +204,51 @@ TEST(Hub, TheNoticeThatProgressIsNotSavedCoversNeitherThePageNorAPopup) {
     const Rect both = Intersection(a, b);
     return both.width > 0 && both.height > 0;
   };
-  const auto expectClear = [&](const std::string& where) {
-    ASSERT_TRUE(game.IsShown("Unsaved/Banner"));
-    const Rect notice = game.Find<RectTransform>("Unsaved/Banner").ScreenRect();
+  const auto expectClear = [&](std::string_view banner, bool isOverTabs, const std::string& where) {
+    ASSERT_TRUE(game.IsShown(banner)) << where;
+    const Rect notice = game.Find<RectTransform>(banner).ScreenRect();
     for (const Button* button : Scenes::Find(kMenuScene)->Root().GetAllInChildren<Button>()) {
-      if (!button->Owner().IsActive() || button->Owner().Path().find("/TabBar/") != std::string::npos) continue;
+      if (isOverTabs && button->Owner().Path().find("/TabBar/") != std::string::npos) continue;
       EXPECT_FALSE(overlap(notice, RectTransform::Of(button->Owner()).ScreenRect()))
           << "it covers " << button->Owner().Path() << where;
+    }
+    for (const Text* text : Scenes::Find(kMenuScene)->Root().GetAllInChildren<Text>()) {
+      if (isOverTabs || text->Value().empty() || text->Owner().IsWithin(game.Find(banner))) continue;
+      EXPECT_FALSE(overlap(notice, RectTransform::Of(text->Owner()).ScreenRect()))
+          << "it covers " << text->Owner().Path() << where;
     }
   };
   for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
     game.device.SetScreen(screen);
-    game.Step();
+    game.Step(2);
     if (screen.y == 1920) game.Picture("hub_unsaved");
-    expectClear(fmt::format(" on the hub at {} by {}", screen.x, screen.y));
+    EXPECT_FALSE(game.IsShown("Unsaved/Banner"));
+    const Text& message = game.Find<Text>("Hub/NotSaved/Banner/Message");
+    EXPECT_FALSE(message.LaidOutIn(RectTransform::Of(message.Owner()).LaidOutRect().Size()).Overflows());
+    expectClear("Hub/NotSaved/Banner", false, fmt::format(" on the hub at {} by {}", screen.x, screen.y));
   }
   game.Tap("Hub/Daily");
   game.Run(0.4);
+  EXPECT_FALSE(game.IsShown("Hub/NotSaved/Banner"));
   const Rect notice = game.Find<RectTransform>("Unsaved/Banner").ScreenRect();
   EXPECT_FALSE(overlap(notice, game.Find<RectTransform>("DailyRewardPopup/Window").ScreenRect()));
-  expectClear(" over the daily gifts");
+  expectClear("Unsaved/Banner", true, " over the daily gifts");
+}
+
+// On a phone 390 points wide, a finger anywhere within 22 points of a balance's "+" reaches that balance.
+TEST(Hub, EachBalancesPlusReachesAFingersWidth) {
+  HubGame game;
+  game.device.SetScreen({390, 844});
+  game.Step(2);
+  for (const char* balance : {"StatusBar/Coins", "StatusBar/Gems"}) {
+    const GameObject& owner = game.Find(balance);
+    const Vec2 plus = game.Find<RectTransform>(std::string(balance) + "/Add").ScreenCenter();
+    for (const Vec2 offset : {Vec2(-22, 0), Vec2(22, 0), Vec2(0, -22), Vec2(0, 22), Vec2(21, 21), Vec2(-21, -21)}) {
+      const GameObject* touched = InterfaceAt(plus + offset);
+      EXPECT_TRUE(touched && touched->IsWithin(owner))
+          << balance << " at " << offset.x << ", " << offset.y << " gives " << (touched ? touched->Path() : "nothing");
+    }
+  }
 }
 
 TEST(Hub, MidnightRollsTheQuestsOverAndKeepsTheReachedStage) {

@@ -36,6 +36,24 @@ TEST(SeasonPass, PointsOpenEntriesAndTheListOpensAtTheFirstUnclaimed) {
   EXPECT_EQ(game.Find<Screen_Pass>().GetCurrentLevel(), 30);
 }
 
+// Only quests' stars raise the level, so a player whose quests are still locked is told when they open.
+TEST(SeasonPass, ItSaysWhatRaisesTheLevelForThePlayerAsTheyAre) {
+  const struct {
+    int stage;
+    const char* hint;
+  } cases[] = {{0, "Quest stars <sprite=art/icons/star> start at Stage 3"},
+               {5, "Quest stars <sprite=art/icons/star> raise your level"}};
+  for (const auto& each : cases) {
+    RewardsGame game;
+    progress::GameData::SetStage_Current(each.stage);
+    game.Open("Hub/Pass");
+    EXPECT_EQ(game.TextOf("PassScreen/Season/Hint"), each.hint) << "at stage " << each.stage;
+    const Text& hint = game.Find<Text>("PassScreen/Season/Hint");
+    EXPECT_FALSE(hint.LaidOutIn(RectTransform::Of(hint.Owner()).LaidOutRect().Size()).Overflows());
+    if (each.stage == 0) game.Picture("pass_quests_locked");
+  }
+}
+
 TEST(SeasonPass, AnEntryOfTheOldSeasonPaysNothingAndMarksNothing) {
   for (const bool isTappedAtMidnight : {true, false}) {
     RewardsGame game;

@@ -256,7 +256,7 @@ TEST_F(FolderStorageTest, AFailedWriteSaysWhatThePlayerCanMend) {
   } cases[] = {{ENOSPC, "the disk is full"},
                {EROFS, "the save folder cannot be written to"},
                {EACCES, "the save folder cannot be written to"},
-               {EIO, "the disk failed (save.json.new: Input/output error)"}};
+               {EIO, "the disk failed (Input/output error)"}};
   for (const auto& test : cases) {
     refusing.error = test.error;
     FolderStorage storage(folder, refusing);

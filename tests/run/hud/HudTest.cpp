@@ -4,7 +4,9 @@
 #include "engine/ui/FlyingParticles.h"
 #include "engine/ui/Placement.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/Text.h"
 #include "foundation/currencies/CurrencyManager.h"
+#include "foundation/widgets/UnsavedNotice.h"
 #include "run/core/Damage.h"
 #include "run/core/GameClock.h"
 #include "run/core/IExperienceManager.h"
@@ -78,9 +80,11 @@ TEST(Hud, NoHintOrBannerCoversAnythingThatTheBandShows) {
       std::vector<const char*> kept{"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level",  "Hud/Top/Experience",
                                     "Hud/Top/Coins", "Hud/PowerUps",   "Streak/Counter", "BossPanel/BonusMeter"};
       if (hint->Name() != "Countdown") kept.push_back("Hud/Progress/Bar");
-      for (const char* each : kept) {
-        EXPECT_FALSE(Overlap(rect, RectTransform::Of(game.Find(each)).ScreenRect()))
-            << hint->Name() << " covers " << each << " on " << ShapeName(screen);
+      for (const RectTransform* part : hint->GetAllInChildren<RectTransform>()) {
+        for (const char* each : kept) {
+          EXPECT_FALSE(Overlap(part->ScreenRect(), RectTransform::Of(game.Find(each)).ScreenRect()))
+              << part->Owner().Path() << " covers " << each << " on " << ShapeName(screen);
+        }
       }
       const bool isInBand = rect.y >= band.y && rect.y + rect.height <= band.y + band.height;
       EXPECT_TRUE(isInBand || rect.y + rect.height <= band.y)
@@ -129,7 +133,7 @@ void ExpectBannersToLeaveTheNumbersAhead(RunDriver& game, const std::string& whe
 // section's first formations come into view, and a bonus gate pops up between the hero and the target.
 TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
   for (const char* section : {"Gateway", "Bazaar", "Observatory", "StackRush", "PinataParty", "Minefield", "Sawmill",
-                              "Trampolines", "GuardedCrabFight"}) {
+                              "Trampolines", "Slingshot", "GuardedCrabFight"}) {
     for (const Vec2 screen : kShapes) {
       const std::string where = fmt::format("{} on {}", section, ShapeName(screen));
       const bool isBoss = std::string_view(section).ends_with("Fight");
@@ -138,8 +142,10 @@ TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
       game.Service<IPlayerHealth>().DisableDeath();
       game.Start();
       game.Lift();
-      const bool isPictured = screen == kShapes[0] && std::string_view(section) == "Gateway";
-      ExpectBannersToLeaveTheNumbersAhead(game, where, isPictured ? "hud_gates_begin" : "");
+      const char* picture = std::string_view(section) == "Gateway"     ? "hud_gates_begin"
+                            : std::string_view(section) == "Slingshot" ? "hud_slingshot_begin"
+                                                                       : "";
+      ExpectBannersToLeaveTheNumbersAhead(game, where, screen == kShapes[0] ? picture : "");
       if (!isBoss) continue;
       game.UntilEvent(BossEntranceEnded);
       IEnemyBoss& boss = *game.Service<BossContainer>().Boss().Value();
@@ -150,8 +156,20 @@ TEST(Hud, NoBannerCoversTheNumbersOfWhatLiesAhead) {
   }
 }
 
+/// The banners of the notice that progress is not being saved that are shown, wherever they stand.
+std::vector<GameObject*> ShownUnsavedBanners() {
+  std::vector<GameObject*> shown;
+  for (const auto& scene : Scenes::Loaded()) {
+    for (const foundation::UnsavedPlace* place : scene->Root().GetAllInChildren<foundation::UnsavedPlace>()) {
+      if (place->Banner() && place->Banner()->IsActive()) shown.push_back(place->Banner());
+    }
+  }
+  return shown;
+}
+
 // It may come at any moment of a run, as a streak pays or a power-up runs, with the stage's progress or the bonus
-// meter in the band.
+// meter in the band. While the run plays, a mark in the band stands for it; under a screen that stops the run, the
+// sentence is told in one line at the top, clear of the screen's window.
 TEST(Hud, TheNoticeThatProgressIsNotSavedCoversNothingThatARunShows) {
   const ExpectedLog warning("could not be written");
   RunDriver game;
@@ -159,21 +177,47 @@ TEST(Hud, TheNoticeThatProgressIsNotSavedCoversNothingThatARunShows) {
   const GameObject& hero = dynamic_cast<Component&>(game.Service<IPlayerHealth>()).Owner();
   for (const Vec2 screen : kShapes) {
     game.device.SetScreen(screen);
-    game.Step();
+    game.Step(2);
     if (screen == kShapes[0]) game.Picture("hud_unsaved");
-    const Rect notice = game.Find<RectTransform>("Unsaved/Banner").ScreenRect();
-    ASSERT_TRUE(game.IsShown("Unsaved/Banner"));
-    for (const char* each :
-         {"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level", "Hud/Top/Experience", "Hud/Top/Coins", "Hud/PowerUps",
-          "Hud/Progress/Bar", "Streak/Counter", "Streak/Reward", "BossPanel/BonusMeter", "Timers/Timer"}) {
-      EXPECT_FALSE(Overlap(notice, RectTransform::Of(game.Find(each)).ScreenRect()))
-          << "it covers " << each << " on " << ShapeName(screen);
+    ASSERT_TRUE(game.IsShown("NotSaved/Mark")) << ShapeName(screen);
+    std::vector<Rect> notices{game.Find<RectTransform>("NotSaved/Mark").ScreenRect()};
+    for (GameObject* banner : ShownUnsavedBanners()) notices.push_back(RectTransform::Of(*banner).ScreenRect());
+    for (const Rect notice : notices) {
+      for (const char* each : {"Hud/Top/Pause", "Hud/Top/Hearts", "Hud/Top/Level", "Hud/Top/Experience",
+                               "Hud/Top/Coins", "Hud/PowerUps", "Hud/Progress/Bar", "Streak/Counter", "Streak/Reward",
+                               "BossPanel/BonusMeter", "Timers/Timer", "Banners/Countdown", "Hud/Bottom"}) {
+        EXPECT_FALSE(Overlap(notice, RectTransform::Of(game.Find(each)).ScreenRect()))
+            << "it covers " << each << " on " << ShapeName(screen);
+      }
+      // Wherever the hero steers.
+      const Rect number = ScreenRectOf(*hero.GetInChildren<WorldText>());
+      EXPECT_TRUE(notice.y >= number.y + number.height || notice.y + notice.height <= number.y)
+          << "it lies across the hero's way on " << ShapeName(screen);
     }
-    // Wherever the hero steers.
-    const Rect number = ScreenRectOf(*hero.GetInChildren<WorldText>());
-    EXPECT_TRUE(notice.y >= number.y + number.height || notice.y + notice.height <= number.y)
-        << "it lies across the hero's way on " << ShapeName(screen);
   }
+
+  game.device.SetScreen(kShapes[1]);
+  game.Tap("Hud/Top/Pause");
+  game.Run(0.5);
+  game.Picture("hud_unsaved_paused");
+  for (const Vec2 screen : kShapes) {
+    game.device.SetScreen(screen);
+    game.Step(2);
+    const auto shown = ShownUnsavedBanners();
+    ASSERT_EQ(shown.size(), 1u) << ShapeName(screen);
+    EXPECT_FALSE(game.IsShown("NotSaved/Mark"));
+    const Rect banner = RectTransform::Of(*shown.front()).ScreenRect();
+    EXPECT_FALSE(Overlap(banner, game.Find<RectTransform>("PauseScreen/Window").ScreenRect())) << ShapeName(screen);
+    const Text& message = *shown.front()->GetInChildren<Text>();
+    const TextLayout& layout = message.LaidOutIn(RectTransform::Of(message.Owner()).LaidOutRect().Size());
+    EXPECT_EQ(message.Value(), "Progress is not being saved: the storage cannot be written to");
+    if (screen == kShapes[1]) EXPECT_EQ(layout.LineCount(), 1);
+    EXPECT_FALSE(layout.Overflows());
+  }
+  game.Back();
+  game.Step(2);
+  EXPECT_TRUE(ShownUnsavedBanners().empty());
+  EXPECT_TRUE(game.IsShown("NotSaved/Mark"));
 }
 
 /// Of the frame's quads that cover a screen point, in the order in which they are drawn: whether each is a glyph, and
@@ -356,31 +400,50 @@ TEST(Hud, TheTopBarsAndTheStreakSitOnABandThatHidesTheRoad) {
   }
 }
 
-// A power-up's bar hangs below the band, so a strip of the band comes with it, and stacks still come into view below
-// everything that the display puts over the road.
-TEST(Hud, APowerUpBarBringsTheBandDownWithIt) {
-  for (const int height : {1280, 1680}) {
-    SCOPED_TRACE(height);
-    RunDriver game(QuietRun());
-    game.device.SetScreen({720, height});
-    game.Start();
-    game.Raise(FrenzyStart);
-    game.Raise(StarRushStart);
-    game.Run(0.5);
-    float roadTop = game.Find<RectTransform>("Hud/Band").ScreenRect().y;
-    std::vector<Rect> strips;
-    for (const RectTransform* strip : game.Find("Hud/PowerUps").GetAllInChildren<RectTransform>()) {
-      if (strip->Owner().Name() != "Strip") continue;
-      const Rect rect = strip->ScreenRect();
-      if (rect.x <= 0 && rect.x + rect.width >= 720) strips.push_back(rect);
-    }
-    std::sort(strips.begin(), strips.end(), [](const Rect& a, const Rect& b) { return a.y > b.y; });
-    for (const Rect& strip : strips) {
-      if (strip.y + strip.height >= roadTop - 0.5f) roadTop = std::min(roadTop, strip.y);
-    }
+// Both power-ups at once, in a stack rush, whose gauge hangs under the band: each bar, its icon and name lie whole in
+// the band's third row, clear of everything else that the band shows, so that none hangs over a stack already in view.
+TEST(Hud, PowerUpBarsLieWholeInTheBand) {
+  RunDriver game(QuietRun(R"("data/sections/StackRush", {})"));
+  game.Service<IPlayerHealth>().DisableDeath();
+  game.Start();
+  game.RunGameTime(4);
+  ASSERT_TRUE(game.IsShown("Timers/RushPanel"));
+  game.Raise(FrenzyStart);
+  game.Raise(StarRushStart);
+  game.RunGameTime(0.6);
+  game.Picture("hud_power_ups_in_a_rush");
+  for (const Vec2 screen : kShapes) {
+    game.device.SetScreen(screen);
+    game.Step(2);
+    const Rect band = game.Find<RectTransform>("Hud/Band").ScreenRect();
     for (const char* bar : {"FrenzyBar", "StarRushBar"}) {
-      EXPECT_GE(game.Find<RectTransform>(std::string("Hud/PowerUps/") + bar).ScreenRect().y, roadTop - 0.5f) << bar;
+      for (const RectTransform* part :
+           game.Find(std::string("Hud/PowerUps/") + bar).GetAllInChildren<RectTransform>()) {
+        const Rect rect = part->ScreenRect();
+        const std::string where = fmt::format("{} on {}", part->Owner().Path(), ShapeName(screen));
+        EXPECT_GE(rect.y, band.y + RectTransform::Of(game.Find("Hud/Band/Lip")).ScreenRect().height) << where;
+        EXPECT_LE(rect.y + rect.height, band.y + band.height) << where;
+        EXPECT_GE(rect.x, 0) << where;
+        EXPECT_LE(rect.x + rect.width, screen.x) << where;
+        for (const char* other :
+             {"Hud/Top", "Hud/Progress/Bar", "Streak/Counter", "Timers/RushPanel", "NotSaved/Mark"}) {
+          EXPECT_FALSE(Overlap(rect, RectTransform::Of(game.Find(other)).ScreenRect())) << where << " meets " << other;
+        }
+      }
     }
+  }
+}
+
+// On every shape it stands over the road, not over a tablet's verges.
+TEST(Hud, TheBottomBarStaysOverTheRoad) {
+  RunDriver game(QuietRun());
+  game.Start();
+  for (const Vec2 screen : kShapes) {
+    game.device.SetScreen(screen);
+    game.Step(2);
+    const Rect bar = game.Find<RectTransform>("Hud/Bottom").ScreenRect();
+    EXPECT_GE(bar.x, Camera::Main()->WorldToScreen({-2.5f, 0, 0}).x) << ShapeName(screen);
+    EXPECT_LE(bar.x + bar.width, Camera::Main()->WorldToScreen({2.5f, 0, 0}).x) << ShapeName(screen);
   }
 }
 

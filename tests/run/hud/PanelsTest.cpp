@@ -113,6 +113,7 @@ TEST(HudPanels, TheBossBarGivesWayToTheBonusMeterAndItsCountdown) {
   for (const std::string number : {"3", "2", "1", "0"}) {
     game.RunGameTime(1);
     EXPECT_EQ(game.TextOf("Banners/Countdown"), number);
+    EXPECT_EQ(game.TextOf("Banners/Countdown/Caption"), "ENDS IN") << "a bare number reads as a score";
     if (number == "3") game.Picture("hud_bonus_countdown");
   }
 }

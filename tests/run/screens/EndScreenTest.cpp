@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/currencies/Currency.h"
@@ -154,6 +155,59 @@ TEST(EndScreen, AVideoMultipliesAllButTheCards) {
   EXPECT_EQ(CardsEver(WeaponType::Rocket), cards);
   run.WaitForFade();
   EXPECT_FALSE(Scenes::Find(kGameScene));
+}
+
+// However many weapons gained cards, each card is seen whole, on the narrowest shape and the widest.
+TEST(EndScreen, EveryGainedCardLiesWithinTheScreen) {
+  for (const std::size_t weapons : {std::size_t{5}, WeaponDataSO::UPGRADEABLE_WEAPONS.size()}) {
+    Ending run(3);
+    for (std::size_t i = 0; i < weapons; ++i) run.Gains().AddCards(WeaponDataSO::UPGRADEABLE_WEAPONS[i], 2);
+    run.Win();
+    run.Run(4);
+    if (weapons == 5) run.Picture("win_six_cards");
+    const auto cards = run.Find("WinScreen").GetAllInChildren<CardRewardDisplay>();
+    ASSERT_GE(cards.size(), weapons);
+    for (const IVec2 screen : {IVec2{540, 1200}, {540, 960}, {720, 960}}) {
+      run.device.SetScreen(screen);
+      run.Step(3);
+      Rect last{};
+      for (const CardRewardDisplay* card : cards) {
+        const Rect rect = RectTransform::Of(card->Owner()).ScreenRect();
+        const std::string where = fmt::format("{} of {} at {}x{}", card->Owner().Path(), weapons, screen.x, screen.y);
+        EXPECT_GE(rect.x, 0) << where;
+        EXPECT_LE(rect.x + rect.width, static_cast<float>(screen.x)) << where;
+        EXPECT_GE(rect.x, last.x + last.width) << where << " overlaps the one before";
+        last = rect;
+      }
+    }
+  }
+}
+
+// Once the run is over, the notice that progress is not being saved is told in full, clear of every word and button of
+// the end screen.
+TEST(EndScreen, TheNoticeThatProgressIsNotSavedStandsClearOfTheEndScreen) {
+  const support::ExpectedLog warning("could not be written");
+  Ending run(0);
+  run.FailEverySave();
+  run.Win();
+  run.Run(3);
+  run.Picture("win_unsaved");
+  for (const IVec2 screen : {IVec2{540, 1200}, {540, 960}, {720, 960}}) {
+    run.device.SetScreen(screen);
+    run.Step(2);
+    ASSERT_TRUE(run.IsShown("NotSaved/Stopped/Banner")) << screen.x << "x" << screen.y;
+    const Rect notice = run.Find<RectTransform>("NotSaved/Stopped/Banner").ScreenRect();
+    const auto overlaps = [&](const GameObject& object) {
+      const Rect both = Intersection(notice, RectTransform::Of(const_cast<GameObject&>(object)).ScreenRect());
+      return both.width > 0 && both.height > 0;
+    };
+    for (const Text* text : run.Find("WinScreen").GetAllInChildren<Text>()) {
+      EXPECT_FALSE(!text->Value().empty() && overlaps(text->Owner())) << text->Owner().Path();
+    }
+    for (const Button* button : run.Find("WinScreen").GetAllInChildren<Button>()) {
+      EXPECT_FALSE(overlaps(button->Owner())) << button->Owner().Path();
+    }
+  }
 }
 
 TEST(EndScreen, AVideoAnsweredAfterLeavingCreditsNothingMore) {
