@@ -29,8 +29,9 @@ class Practice {
     for (const float x : {-0.8f, 0.f, 0.8f}) Place({x, 0, 1.6f}, "orange");
     for (const float x : {-1.6f, -0.8f, 0.f, 0.8f, 1.6f}) Place({x, 0, 2.5f}, "violet");
     _weapon = game.Service<IPlayerWeaponsManager>().GetWeapon(trial.weapon);
-    if (!_weapon)
-      throw std::runtime_error(fmt::format("the hero carries no {}, as the log says", EnumName(trial.weapon)));
+    if (!_weapon) {
+      throw std::runtime_error(fmt::format("the hero carries no {}, as the log says", testing::PrintToString(trial)));
+    }
     _weapon->AttackStarted.Subscribe(_weapon.Get(), [this] { _hasAttacked = true; });
     _weapon->CooldownEnded.Subscribe(_weapon.Get(), [this] { _isReady = true; });
   }
