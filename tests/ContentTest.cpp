@@ -23,6 +23,17 @@ TEST(Content, EveryFileLoads) {
   }
 }
 
+// A picture drawn since the last build is not baked yet, which is what its message must say.
+TEST(Content, APictureThatNoBuildHasBakedIsNamedAsMissing) {
+  support::Sandbox sandbox;
+  sandbox.device.SetAsset("data/Table.json", R"({"type": "WeaponDataSO", "_icon": "art/weapons/frost_needle"})");
+  const support::ExpectedLog said(
+      "art/weapons/frost_needle is no engine::Sprite: it is missing from the art that the last build baked, and new "
+      "art needs a build");
+  EXPECT_TRUE(Assets::Find<DataAsset>("data/Table"));
+  EXPECT_EQ(said.Count(), 1);
+}
+
 // A failure names the file of the clone being built, even when the shared compiler cache compiled it in another clone.
 TEST(Build, SourcePathsAreRelativeToTheCheckout) { EXPECT_EQ(std::string_view(__FILE__), "tests/ContentTest.cpp"); }
 

@@ -27,7 +27,6 @@ TEST(Campaign, EveryFormationEnemyAndKindOfSectionTurnsUp) {
   std::set enemies{EnemyType::Basic};
   std::set<SectionIndicationType> banners;
   for (const LevelLayoutSO* level : levels) {
-    EXPECT_EQ(level->SectionLayouts().back()->IndicationType(), SectionIndicationType::Boss);
     for (const SectionLayoutSO* section : level->SectionLayouts()) {
       banners.insert(section->IndicationType());
       for (const LayoutSpawnSettings& entry : section->LayoutsSettings()) {

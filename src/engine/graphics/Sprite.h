@@ -20,6 +20,8 @@ struct AtlasPlace {
 class Sprite {
  public:
   static constexpr float kPixelsPerWorldUnit = 200;
+  /// What sprites are baked from, for the message about one that is not there.
+  static constexpr std::string_view kBakedKind = "art";
 
   /// By its path without ending, such as "art/icons/coin". Null if there is none.
   static const Sprite* Find(std::string_view path);

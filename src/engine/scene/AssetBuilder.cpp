@@ -24,7 +24,8 @@ std::vector<const Json*> LayersOf(const Json& description) {
 
 }  // namespace
 
-const DataAsset& AssetBuilder::Build(const Json& description, std::string name, const TypeInfo* usual) {
+const DataAsset& AssetBuilder::Build(const Json& description, std::string name, const TypeInfo* usual,
+                                     std::string_view path) {
   if (const auto known = _data.find(&description); known != _data.end()) return *known->second;
   const std::vector<const Json*> layers = LayersOf(description);
   const TypeInfo* type = usual;
@@ -38,6 +39,7 @@ const DataAsset& AssetBuilder::Build(const Json& description, std::string name, 
 
   DataAsset& asset = *_data.emplace(&description, static_cast<DataAsset*>(type->create())).first->second;
   asset._assetName = name.empty() ? std::string(type->name) : std::move(name);
+  asset._assetPath = path;
   const Loader loader;
   for (const Json* layer : layers) loader.Fill(asset, *type, *layer, {"type", "extends", "name"});
   return asset;
@@ -48,7 +50,7 @@ const DataAsset* AssetBuilder::FromFile(std::string_view path) {
   if (!file || (!file->Find("type") && !file->Find("extends")) || _failed.contains(path)) return nullptr;
   const DataAsset* asset = nullptr;
   const std::string_view outer = std::exchange(_building, path);
-  Loader::Checked([&] { asset = &Build(*file, std::string(path.substr(path.rfind('/') + 1)), nullptr); });
+  Loader::Checked([&] { asset = &Build(*file, std::string(path.substr(path.rfind('/') + 1)), nullptr, path); });
   _building = outer;
   if (!asset) _failed.emplace(path);
   return asset;

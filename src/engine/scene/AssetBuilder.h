@@ -28,7 +28,7 @@ class AssetBuilder {
   GameObject* TemplateFromFile(std::string_view path);
 
  private:
-  const DataAsset& Build(const Json& description, std::string name, const TypeInfo* usual);
+  const DataAsset& Build(const Json& description, std::string name, const TypeInfo* usual, std::string_view path = {});
 
   std::map<const Json*, std::unique_ptr<DataAsset>> _data;
   /// The first fault of each file that has one.

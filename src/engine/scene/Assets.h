@@ -17,12 +17,15 @@ class DataAsset : public Object {
  public:
   /// Its file's name; for one written in place, its "name" or else its type's.
   const std::string& Name() const { return _assetName; }
+  /// Its file's path, such as "data/weapons/Uzi", for messages; for one written in place, its name.
+  const std::string& Path() const { return _assetPath.empty() ? _assetName : _assetPath; }
 
   REFLECT_RECORD(DataAsset)
 
  private:
   friend class AssetBuilder;
   std::string _assetName;
+  std::string _assetPath;
 };
 
 /// Data assets and templates by their path in `content/`, without ending. Each is loaded once.

@@ -75,6 +75,11 @@ void Loader::FailAsset(const Json& json, const std::type_info& type) {
   json.Fail(fmt::format("{} is no {}", json.IsText() ? json.Text() : "this", ReadableTypeName(type.name())));
 }
 
+void Loader::FailBaked(const Json& json, const std::type_info& type, std::string_view kind) {
+  json.Fail(fmt::format("{} is no {}: it is missing from the {} that the last build baked, and new {} needs a build",
+                        json.Text(), ReadableTypeName(type.name()), kind, kind));
+}
+
 const DataAsset* Loader::FindData(const Json& json, const std::type_info& type) {
   AssetBuilder& builder = Runtime::Slot<AssetBuilder>();
   return json.IsMap() ? &builder.InPlace(json, Types::Find(type)) : builder.FromFile(json.Text());

@@ -18,7 +18,8 @@ namespace engine {
 
 /// Reads content into fields. It knows where in a tree the text was written, which is what references count from.
 /// Faults are thrown as `JsonError`. A type with a syntax of its own has `void Load(const Json&, const Loader&)`; a
-/// kind of baked asset has `static const T* Find(std::string_view path)` and is held by plain pointer.
+/// kind of baked asset has `static const T* Find(std::string_view path)` and is held by plain pointer; its
+/// `kBakedKind`, if it has one, names what it is baked from.
 class Loader {
  public:
   /// Outside every tree, references can name only templates.
@@ -106,6 +107,9 @@ class Loader {
       asset = dynamic_cast<const T*>(FindData(json, typeid(T)));
     } else {
       asset = T::Find(json.Text());
+      if constexpr (requires { T::kBakedKind; }) {
+        if (!asset) FailBaked(json, typeid(T), T::kBakedKind);
+      }
     }
     if (!asset) FailAsset(json, typeid(T));
   }
@@ -153,6 +157,8 @@ class Loader {
   static void ExpectLength(const Json& json, std::size_t length);
   [[noreturn]] static void FailField(const Json& member, const std::type_info& type);
   [[noreturn]] static void FailAsset(const Json& json, const std::type_info& type);
+  /// For what the build bakes, which a new file joins only with the next build.
+  [[noreturn]] static void FailBaked(const Json& json, const std::type_info& type, std::string_view kind);
   static const DataAsset* FindData(const Json& json, const std::type_info& type);
 
   GameObject& FindObject(const Json& place, std::string_view path) const;

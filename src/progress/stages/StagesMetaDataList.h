@@ -30,6 +30,8 @@ class StagesMetaDataList final : public DataAsset {
   static const StagesMetaDataList& GetData();
   /// Counted from 0. A negative index logs an error and gives the first.
   StageMetaData GetStageMetaData(int index) const;
+  /// The stages with a row of their own. Those past them take figures that grow by formula.
+  int ListedStages() const { return Count(_stagesMetaData); }
 
  private:
   StageMetaData GenerateLooping(int stagesPastList) const;

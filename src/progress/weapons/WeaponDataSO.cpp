@@ -87,6 +87,11 @@ void WeaponDataSO::AddWeaponCards(Type type, int amount) {
   while (data->CanLvlUp()) data->LevelUp();
 }
 
+const Sprite* WeaponDataSO::Icon() const {
+  if (!_icon && !std::exchange(_isMissingIconReported, true)) Log::Error("{} has no _icon", Path());
+  return _icon;
+}
+
 std::string WeaponDataSO::GetKey() const { return std::string(EnumName(WeaponType())); }
 
 int WeaponDataSO::GetCurrentLevel() const {

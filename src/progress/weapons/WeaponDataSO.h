@@ -66,7 +66,8 @@ class WeaponDataSO final : public WeaponStatsSO {
   /// Does nothing unless `CanLvlUp`.
   void LevelUp() const;
 
-  const Sprite* Icon() const { return _icon; }
+  /// Null for data without an `_icon`, which is logged the first time it is asked for.
+  const Sprite* Icon() const;
   const std::string& DisplayName() const { return _displayName; }
   const Template<GameObject>& WeaponPrefab() const { return _prefabWeapon; }
   float BaseDps() const { return _baseDps; }
@@ -109,6 +110,7 @@ class WeaponDataSO final : public WeaponStatsSO {
   bool _toShowCooldownIndication = true;
   const RandomUpgradeSO* _unlockUpgrade = nullptr;
   std::vector<WeaponLevel> _upgradeLevels;
+  mutable bool _isMissingIconReported = false;
 
   bool _metaShowDmg = false;
   Type _metaWeaponTypeDmg = Type::None;

@@ -37,8 +37,15 @@ void PlayerWeaponsInstanceCreator::AddWeapon(WeaponType weaponType) {
   // A second weapon of a type would fire on, untracked, once the first had taken its place in the set.
   if (IsWeaponAdded(weaponType)) return Log::Error("The hero already carries {}", EnumName(weaponType));
   const WeaponDataSO* data = _weaponDatabase->GetWeaponData(weaponType);
-  const Weapon* original = data && data->WeaponPrefab() ? data->WeaponPrefab()->Get<Weapon>() : nullptr;
-  if (!original) return Log::Error("The hero cannot carry {}: it has no weapon template", EnumName(weaponType));
+  if (!data) {
+    return Log::Error("The hero cannot carry {}: the run's list of weapons, data/run/WeaponDataList, does not name it",
+                      EnumName(weaponType));
+  }
+  const Weapon* original = data->WeaponPrefab() ? data->WeaponPrefab()->Get<Weapon>() : nullptr;
+  if (!original) {
+    return Log::Error("The hero cannot carry {}: {} has no _prefabWeapon that holds a weapon", EnumName(weaponType),
+                      data->Path());
+  }
   if (!original->HasData())
     return Log::Error("The hero cannot carry {}: its template has no data", EnumName(weaponType));
 

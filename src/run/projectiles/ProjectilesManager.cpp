@@ -17,8 +17,13 @@ void ProjectilesManager::OnCreate() {
   _availableIndexes.reserve(std::max(_maxProjectiles, 0));
 }
 
-const GameObject* ProjectilesManager::TryGetProjectilePrefab(WeaponType projectileType) const {
-  return _settingsManager->GetProjectilesData().TryGetProjectilePrefab(projectileType);
+const GameObject* ProjectilesManager::TryGetProjectilePrefab(WeaponType projectileType) {
+  const ProjectilesPrefabSO& table = _settingsManager->GetProjectilesData();
+  const GameObject* prefab = table.TryGetProjectilePrefab(projectileType);
+  if (!prefab && _reportedMissing.insert(projectileType).second) {
+    Log::Error("{} has no row for {}, so it fires nothing", table.Path(), EnumName(projectileType));
+  }
+  return prefab;
 }
 
 GameObject* ProjectilesManager::EnableProjectile(WeaponType projectileType, ProjectileSpawnData projectileData) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "progress/weapons/WeaponType.h"
 #include "run/core/GameClockListener.h"
 #include "run/core/Pools.h"
@@ -16,7 +18,7 @@ class ProjectilesManager final : public GameClockListener {
   /// only the hook that tried.
   static Ref<ProjectilesManager> Instance();
 
-  /// Null for a kind without a template.
+  /// Null for a kind without a template, which is logged once a run, since that weapon fires nothing.
   GameObject* EnableProjectile(WeaponType projectileType, ProjectileSpawnData projectileData);
   void DisableAllProjectiles();
   void CreateProjectilePool(WeaponType projectileType, int amount);
@@ -33,7 +35,7 @@ class ProjectilesManager final : public GameClockListener {
   bool ToRegisterListenerOnStart() const override { return true; }
   void OnGameTimeUpdated(float currentTime) override { UpdateProjectiles(currentTime); }
   void UpdateProjectiles(float currentTime);
-  const GameObject* TryGetProjectilePrefab(WeaponType projectileType) const;
+  const GameObject* TryGetProjectilePrefab(WeaponType projectileType);
 
   int _maxProjectiles = 50;
   Injected<IObjectPoolManager> _poolManager;
@@ -42,6 +44,7 @@ class ProjectilesManager final : public GameClockListener {
   OrderedMap<WeaponType, std::vector<ProjectileSpawnData>> _projectilesDataQueues;
   std::vector<Ref<IProjectile>> _activeProjectiles;
   std::vector<int> _availableIndexes;
+  std::set<WeaponType> _reportedMissing;
 
   REFLECT(ProjectilesManager, GameClockListener, _maxProjectiles, _poolManager, _settingsManager, DisableAllProjectiles)
 };

@@ -14,9 +14,14 @@ using enum GameEventType;
 REGISTER(GameplayManager)
 
 void GameplayManager::OnCreate() {
-  if (const LevelLayoutSO* level = _settingsManager->GetCurrentLevelSettings()) _sections = level->SectionLayouts();
+  const LevelLayoutSO* level = _settingsManager->GetCurrentLevelSettings();
+  if (level) _sections = level->SectionLayouts();
   std::erase(_sections, nullptr);
-  if (_sections.empty()) Log::Error("No level settings found");
+  if (_sections.empty()) {
+    Log::Error("No level settings found: {}",
+               level ? fmt::format("{} has no _sectionLayouts, so the stage plays nothing", level->Path())
+                     : std::string("data/LevelList gives no stage"));
+  }
   for (const SectionLayoutSO* section : _sections) {
     if (section->ToDisplayProgress()) _stageDuration += section->Duration();
   }

@@ -32,6 +32,16 @@ TEST(WeaponData, CardsBuyLevelsUntilTheLastAndSurviveARestart) {
   EXPECT_FALSE(GameData::GetAbilitiesProgression().ContainsKey("Knife"));
 }
 
+TEST(WeaponData, DataWithoutAnIconNameTheirFileOnceWhenItIsAskedFor) {
+  support::Sandbox game;
+  game.device.SetAsset("data/weapons/Uzi.json", R"({"type": "WeaponDataSO", "_skillType": "Uzi"})");
+  const support::ExpectedLog said("data/weapons/Uzi has no _icon");
+  const WeaponDataSO& uzi = *WeaponDataSO::NaiveGetWeaponData(Uzi);
+  EXPECT_EQ(uzi.Icon(), nullptr);
+  EXPECT_EQ(uzi.Icon(), nullptr);
+  EXPECT_EQ(said.Count(), 1);
+}
+
 TEST(WeaponData, EachLevelGainedIsReported) {
   support::Game game;
   const auto& levels = WeaponDataSO::NaiveGetWeaponData(Basic)->UpgradeLevels();

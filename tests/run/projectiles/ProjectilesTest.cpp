@@ -28,10 +28,11 @@ class Projectiles : public testing::Test {
     return object.Add<ShotDummy>();
   }
 
+  /// Null for a kind without a template, which the game logs.
   IProjectileDataHandler* Fire(WeaponType type, Vec3 direction = kForward, Vec3 target = Vec3(0)) {
-    return ProjectilesManager::Instance()
-        ->EnableProjectile(type, {{0, 0, -2}, target, direction, ProjectileSpawnData::kWeaponSpeed})
-        ->Get<IProjectileDataHandler>();
+    GameObject* shot = ProjectilesManager::Instance()->EnableProjectile(
+        type, {{0, 0, -2}, target, direction, ProjectileSpawnData::kWeaponSpeed});
+    return shot ? shot->Get<IProjectileDataHandler>() : nullptr;
   }
 
   void UntilAllHaveLanded() {
@@ -47,6 +48,10 @@ TEST_F(Projectiles, EveryKindEndsAndItsObjectFliesAgain) {
     SCOPED_TRACE(EnumName(type));
     ShotDummy& target = Target(0, 2);
     const IProjectileDataHandler* first = Fire(type, kForward, target.GetPosition());
+    if (!first) {
+      target.Owner().SetActive(false);
+      continue;
+    }
     UntilAllHaveLanded();
     EXPECT_EQ(Fire(type, kForward, target.GetPosition()), first);
     UntilAllHaveLanded();
@@ -54,6 +59,13 @@ TEST_F(Projectiles, EveryKindEndsAndItsObjectFliesAgain) {
     EXPECT_GE(Count(target.hits), isAimed ? 2 : 0);
     target.Owner().SetActive(false);
   }
+}
+
+TEST_F(Projectiles, AKindWithoutATemplateFiresNothingAndSaysSoOnce) {
+  const support::ExpectedLog said("data/run/Projectiles has no row for Knife, so it fires nothing");
+  EXPECT_EQ(Fire(WeaponType::Knife), nullptr);
+  EXPECT_EQ(Fire(WeaponType::Knife), nullptr);
+  EXPECT_EQ(said.Count(), 1);
 }
 
 TEST_F(Projectiles, AShotPiercesAsManyAsItsWeaponAllowsAndStopsAtArmour) {

@@ -172,7 +172,7 @@ TEST(SectionTimer, CountsDownInGameTimeAndNeverOutlastsItsSection) {
 }
 
 TEST(GameplayManager, AStageWithoutSectionsSaysSoAndNeverStarts) {
-  const ExpectedLog error("No level settings found");
+  const ExpectedLog error("has no _sectionLayouts, so the stage plays nothing");
   support::Run game({.sections = " "});
   game.Press({0.5f, 0.3f});
   game.Run(1);

@@ -5,42 +5,21 @@
 #include "run/core/Weapon.h"
 #include "run/enemies/health/EnemyStackHealth.h"
 #include "run/projectiles/AreaDamage.h"
+#include "run/weapons/ArsenalTrials.h"
 #include "support/Run.h"
 
 namespace run {
+
+/// Found by its argument, so outside the unnamed namespace. A kind that the enumeration does not name yet still gets a
+/// name, so that the other tests run and the recipe test can say what is missing.
+void PrintTo(const Trial& trial, std::ostream* out) {
+  const std::string_view name = EnumName(trial.weapon);
+  *out << (name.empty() ? fmt::format("Unnamed{}", static_cast<int>(trial.weapon)) : std::string(name));
+}
+
 namespace {
 
 using enum WeaponType;
-
-struct Trial {
-  WeaponType weapon;
-  const char* hero;
-  /// Game seconds into an attack at which it is best seen.
-  float pictureTime;
-  WeaponType zone = None;
-  /// What aims by chance must be watched for longer.
-  float seconds = 6;
-};
-
-void PrintTo(const Trial& trial, std::ostream* out) { *out << EnumName(trial.weapon); }
-
-constexpr Trial kTrials[] = {
-    {Basic, "square", 0.12f},
-    {Sniper, "square", 0.1f},
-    {WaveBasicGun, "triangle", 0.22f},
-    {WaveSuperGun, "triangle", 0.3f},
-    {Bomb, "circle", 0.2f, BombExplosion},
-    {BombSuper, "circle", 0.25f, BombSuperExplosion},
-    {DiamondBasic, "diamond", 0.15f},
-    {DiamondSuper, "diamond", 0.5f},
-    {Boomerang, "square", 0.35f, None, 15},
-    {Kunai, "square", 0.14f},
-    {Uzi, "square", 0.2f},
-    {Rocket, "square", 0.35f, RocketExplosion, 20},
-    {BoxSpawner, "square", 0.12f, None, 40},
-    {HockeyDisc, "square", 0.25f, None, 80},
-    {Lightsaber, "square", 0.25f, ElectricBouncingDamage, 10},
-};
 
 /// The real game on an endless road: a hero with one weapon, before a small formation that stands still.
 class Practice {
@@ -50,6 +29,9 @@ class Practice {
     for (const float x : {-0.8f, 0.f, 0.8f}) Place({x, 0, 1.6f}, "orange");
     for (const float x : {-1.6f, -0.8f, 0.f, 0.8f, 1.6f}) Place({x, 0, 2.5f}, "violet");
     _weapon = game.Service<IPlayerWeaponsManager>().GetWeapon(trial.weapon);
+    if (!_weapon) {
+      throw std::runtime_error(fmt::format("the hero carries no {}, as the log says", testing::PrintToString(trial)));
+    }
     _weapon->AttackStarted.Subscribe(_weapon.Get(), [this] { _hasAttacked = true; });
     _weapon->CooldownEnded.Subscribe(_weapon.Get(), [this] { _isReady = true; });
   }
@@ -84,7 +66,10 @@ class Practice {
                                          EnumName(trial.weapon), trial.hero);
     return {.sections = R"({"_toSpawnPickables": false})",
             .content = {{"templates/heroes/Square", hero}},
-            .prepareSave = [=] { WeaponDataSO::NaiveGetWeaponData(trial.weapon)->SetLevel(level); }};
+            .prepareSave = [=] {
+              // A kind without data is named by the recipe test.
+              if (const WeaponDataSO* data = WeaponDataSO::NaiveGetWeaponData(trial.weapon)) data->SetLevel(level);
+            }};
   }
 
   void Place(Vec3 position, std::string_view color) {
@@ -129,8 +114,10 @@ TEST_P(Arsenal, HurtsEnemiesAboutAsFastAsItsDataSays) {
     game.Step(2);
     game.Picture(fmt::format("weapon_{}", EnumName(trial.zone)));
   }
-  const float estimate = WeaponDataSO::NaiveGetWeaponData(trial.weapon)->BaseDps();
-  EXPECT_NEAR(practice.MeasureDps(trial.seconds) / estimate, 1, 0.3);
+  const WeaponDataSO& data = *WeaponDataSO::NaiveGetWeaponData(trial.weapon);
+  const float dealt = practice.MeasureDps(trial.seconds);
+  EXPECT_NEAR(dealt / data.BaseDps(), 1, 0.3) << fmt::format(
+      "content/{}.json: _baseDps is {}, but it deals {:.1f} a second", data.Path(), data.BaseDps(), dealt);
 }
 
 TEST_P(Arsenal, WithLevelsAndEveryUpgradeKeepsUpWithTheEstimate) {
@@ -151,9 +138,13 @@ TEST_P(Arsenal, WithLevelsAndEveryUpgradeKeepsUpWithTheEstimate) {
   practice.UntilAttack();
   game.RunGameTime(trial.pictureTime);
   game.Picture(fmt::format("upgraded_{}", EnumName(trial.weapon)));
-  const float share = practice.MeasureDps(trial.seconds / 2) / estimate;
-  EXPECT_GT(share, 0.9f) << "enemies would outgrow it";
-  EXPECT_LT(share, 1.8f);
+  const float dealt = practice.MeasureDps(trial.seconds / 2);
+  // What its data promise: _baseDps and the DpsAddition of each level, times the _dpsMultiple of each upgrade.
+  const std::string said =
+      fmt::format("at level {} with every upgrade it deals {:.1f} a second, where its data promise {:.1f}", kLevel,
+                  dealt, estimate);
+  EXPECT_GT(dealt / estimate, 0.9f) << said << ", so enemies would outgrow it";
+  EXPECT_LT(dealt / estimate, 1.8f) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Arsenal, testing::ValuesIn(kTrials), testing::PrintToStringParamName());

@@ -2,6 +2,7 @@
 
 #include "run/weapons/FiringRange.h"
 #include "run/weapons/JuiceManager.h"
+#include "support/Run.h"
 
 namespace run {
 namespace {
@@ -132,6 +133,31 @@ TEST_F(FireLoop, TheHeroIsPunchedByShotsAndSlidesForAStarRush) {
   bus.RaiseEvent(GameEventType::StarRushEnd);
   game.Run(0.4);
   EXPECT_FLOAT_EQ(model.Position().z, 0);
+}
+
+// A weapon added with a part left out is named, with what lacks it, when the hero is to take it up.
+TEST(Carrying, AWeaponThatCannotBeCarriedIsNamedWithTheFileThatLacksIt) {
+  const struct {
+    const char* path;
+    const char* content;
+    const char* said;
+  } cases[] = {
+      {"data/run/WeaponDataList", R"({"type": "WeaponDataList", "_weaponDataList": ["data/weapons/Basic"]})",
+       "The hero cannot carry Uzi: the run's list of weapons, data/run/WeaponDataList, does not name it"},
+      {"data/weapons/Uzi", R"({"type": "WeaponDataSO", "_skillType": "Uzi", "_icon": "art/weapons/uzi"})",
+       "The hero cannot carry Uzi: data/weapons/Uzi has no _prefabWeapon that holds a weapon"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const support::ExpectedLog said(c.said);
+    support::Run game(
+        {.sections = "{}",
+         .content = {{c.path, c.content}, {"templates/heroes/Square", R"({"extends": "templates/heroes/Hero",
+                                       "PlayerWeaponsInstanceCreator": {"_initialWeapons": ["Uzi"]}})"}}});
+    game.Start();
+    EXPECT_EQ(game.Service<IPlayerWeaponsManager>().GetWeapon(WeaponType::Uzi), nullptr);
+    EXPECT_EQ(said.Count(), 1);
+  }
 }
 
 }  // namespace
