@@ -50,7 +50,7 @@ struct Drawn {
   bool draws = true;
   bool isButton = false;
   bool takesTaps = false;
-  /// It covers the whole screen and stops touches.
+  /// It covers the whole safe area and stops touches: a popup's dim or a page's backdrop.
   bool isCover = false;
   /// A label on the field, which moves with it and comes in from beyond the screen's edges.
   bool isOnField = false;
@@ -170,7 +170,7 @@ class Walk {
     const Rect screenRect = rect.LaidOutScreenRect();
     const Rect local = rect.LaidOutRect();
     const Quad shape = Corners(Affine::Of(object.WorldPose()), local.Min(), local.Max());
-    // A popup's dim or a page's backdrop, which may itself close the popup when tapped.
+    // A dim may itself be a button that closes its popup; it is a cover all the same.
     const bool isCover = Inside(Display::SafeArea(), screenRect) && StopsTouches(parts);
     bool isButton = false;
     const bool takesTaps = TakesTaps(parts, isButton) && isInteractable && !isCover;
@@ -268,8 +268,8 @@ void CheckBounds(const Drawn& item, std::vector<Flaw>& flaws) {
 /// lies within it.
 const GameObject& OwnOf(const Drawn& item) {
   const GameObject* parent = item.object->Parent();
-  if (!item.isText || !parent || !parent->Get<RectTransform>()) return *item.object;
-  return RectTransform::Of(const_cast<GameObject&>(*parent)).Beside().graphics.empty() ? *item.object : *parent;
+  const auto* background = parent ? parent->Get<RectTransform>() : nullptr;
+  return item.isText && background && !background->Beside().graphics.empty() ? *parent : *item.object;
 }
 
 bool Holds(const Quad& quad, Vec2 point) {

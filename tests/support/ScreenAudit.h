@@ -19,13 +19,16 @@ struct Flaw {
 
 /// Looks over the interface as it would be drawn now, from its geometry alone.
 ///
-/// The screen is what is drawn from the last thing that covers the whole of it and stops touches (a page's backdrop, a
-/// popup's dim): what lies before that is under a cover on purpose and is not looked at. On the screen:
-/// - "outside": a shown text or button reaches past the safe area, or past a mask that cuts it off, except where a
-///   scroll view cuts off an item that scrolls in it;
-/// - "over a text": something drawn after a text overlaps its letters, and is not part of the text's own object;
-/// - "over a button": something drawn after a button that takes taps hides its centre or a quarter of it, and is not
-///   part of the button;
+/// The screen is what is drawn from the last thing that covers the whole safe area and stops touches (a page's
+/// backdrop, a popup's dim): what lies before that is under a cover on purpose and is not looked at. The labels of the
+/// field count as texts drawn before any interface. On the screen:
+/// - "outside": a shown text or button of the interface reaches past the safe area, or past a mask that cuts it off,
+///   except where a list cuts off an item that the player can scroll to: one at rest at its start, or moved by a
+///   finger;
+/// - "over a text": something drawn after a text overlaps its letters, and is not the text's own: what lies within it,
+///   or within its parent if the parent draws the text's background;
+/// - "over a button": something other than a text, drawn after a button that takes taps, hides its centre or a quarter
+///   of it, and is not within the button;
 /// - "too small": a button that takes taps reaches less than a finger, 44 points on a phone 390 points wide.
 std::vector<Flaw> AuditScreen();
 
