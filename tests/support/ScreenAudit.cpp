@@ -127,9 +127,11 @@ bool StopsTouches(const RectTransform::Parts& parts) {
                      [](const auto& handler) { return handler.first->IsEnabled() && handler.second->TakesTouches(); });
 }
 
-/// Where a label on the field has its letters on the screen, from the camera that draws it.
+/// Where a label on the field has its letters on the screen, from the camera that draws it: its layout is set in a box
+/// centred on the object.
 Quad LettersOf(const WorldText& text, const Camera& camera) {
-  const Affine toScreen = camera.View(Display::Size()) * Affine{Camera::Flatten(text.Owner().Position())};
+  const Affine toScreen =
+      camera.View(Display::Size()) * Affine{Camera::Flatten(text.Owner().Position()) - text.Box() / 2.0f};
   Vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
   for (const Letter& letter : text.Layout().Letters()) {
     low = glm::min(low, letter.position - Vec2(0, 0.2f * letter.size));

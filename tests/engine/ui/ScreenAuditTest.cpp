@@ -102,4 +102,18 @@ TEST(ScreenAudit, AListCutsItsItemsOnlyAtItsFarEndUntilAFingerMovesIt) {
   EXPECT_THAT(Found(), testing::IsEmpty()) << "moved by a finger";
 }
 
+// A label on the field is looked for where the camera draws it, in the middle of its box.
+TEST(ScreenAudit, FindsTheInterfaceOverALabelOnTheField) {
+  for (const bool isCovered : {true, false}) {
+    support::Sandbox sandbox(R"({"Camera": {}, "children": {"Label": {"WorldText": {"_box": [4, 0],
+      "_style": {"wraps": true}, "_text": "Mind the gap"}}}})");
+    support::SpawnPage(sandbox, fmt::format(R"("Patch": {{"position": [{}, 0], "RectTransform": {{"_size": 60}},
+      "Image": {{}}}})",
+                                            isCovered ? 0 : 400));
+    EXPECT_THAT(Found(), testing::ElementsAreArray(isCovered ? std::vector<std::string>{"over a text: Label / Patch"}
+                                                             : std::vector<std::string>{}))
+        << (isCovered ? "under the patch" : "beside it");
+  }
+}
+
 }  // namespace
