@@ -53,7 +53,8 @@ class Driver {
 
   /// Draws one frame in which no time passes.
   engine::Picture Look();
-  /// Writes the screen to the gallery in each of its shapes, with no time passing. Does nothing unless
+  /// Looks over the screen in each of its shapes, with no time passing, and fails the test on each flaw that
+  /// `AuditScreen` finds and its tables of cases do not excuse. Writes each shape to the gallery too, if
   /// `TREADFIRE_GALLERY` names a folder.
   void Picture(std::string_view name);
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "support/Driver.h"
+#include "support/ScreenAudit.h"
 
 namespace support {
 
@@ -33,13 +35,20 @@ engine::Picture Driver::Look() {
 
 void Driver::Picture(std::string_view name) {
   const char* folder = std::getenv("TREADFIRE_GALLERY");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
+  const bool draws = folder && *folder;
+  if (draws) std::filesystem::create_directories(folder);
 
   const Surface screen = device.CurrentSurface();
   for (const Shape& shape : kShapes) {
     device.SetScreen(shape.size, shape.notch, shape.homeBar);
     Step(kFramesToSettle, 0);
+    for (const Flaw& flaw : AuditScreen()) {
+      const auto fits = [&](const FlawCase& known) { return known.Fits(name, flaw); };
+      if (std::none_of(kMeantFlaws.begin(), kMeantFlaws.end(), fits) &&
+          std::none_of(kMendedElsewhere.begin(), kMendedElsewhere.end(), fits))
+        ADD_FAILURE() << fmt::format("screen {} at {}: {}", name, shape.suffix, flaw.Describe());
+    }
+    if (!draws) continue;
     const std::string path = fmt::format("{}/{}_{}.png", folder, name, shape.suffix);
     if (!(std::ofstream(path, std::ios::binary) << Look().EncodePng()))
       throw std::runtime_error("cannot write " + path);

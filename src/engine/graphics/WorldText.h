@@ -20,6 +20,8 @@ class WorldText final : public Renderer, public IFadeable {
   void SetColor(Color color) { _color = color; }
   void SetAlpha(float alpha) override { _color.a = alpha; }
   const TextLayout& Layout() const;
+  /// The box that the layout is set in, centred on the object; 0 along an axis without a limit.
+  Vec2 Box() const { return _box; }
 
  private:
   void Draw(DrawList& list, const Affine& view) const override;

@@ -80,6 +80,8 @@ class RectTransform final : public Component {
   const Rect& LaidOutRect() const { return _rect; }
   Rect LaidOutScreenRect() const;
   bool IsTouchedAt(Vec2 screenPoint) const;
+  /// How far beyond its edges it takes touches, in its own units.
+  float Reach() const { return _reach; }
 
  private:
   friend class Layout;

@@ -52,6 +52,7 @@ void ScrollView::SetNormalizedPosition(float position) {
   const Range range = CurrentRange();
   SetScroll(Lerp(range.high, range.low, position));
   StopMovement();
+  _isMovedByFinger = false;
 }
 
 void ScrollView::ScrollTo(const RectTransform& target) {
@@ -60,6 +61,7 @@ void ScrollView::ScrollTo(const RectTransform& target) {
   const Range range = CurrentRange();
   SetScroll(Clamp(Scroll() + step[Axis()], range.low, range.high));
   StopMovement();
+  _isMovedByFinger = false;
 }
 
 bool ScrollView::TakesDrag(const PointerEvent& event) const {
@@ -71,7 +73,7 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
   // Caught while springing back, it goes on from where it is.
   const float excess = CurrentRange().Excess(Scroll());
   _pulledTo = Scroll() - excess + PullFor(excess);
-  _isDragging = true;
+  _isDragging = _isMovedByFinger = true;
   DragBegan();
 }
 

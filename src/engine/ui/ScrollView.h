@@ -27,6 +27,8 @@ class ScrollView final : public Component, public IDragHandler, public IBranchLo
   /// In canvas units a second.
   float Velocity() const { return _velocity; }
   void StopMovement() { _velocity = 0; }
+  /// Whether a finger has moved it since it was shown, or last placed by code.
+  bool IsMovedByFinger() const { return _isMovedByFinger; }
 
   void OnDragPossible() override { StopMovement(); }
   bool TakesDrag(const PointerEvent& event) const override;
@@ -42,7 +44,10 @@ class ScrollView final : public Component, public IDragHandler, public IBranchLo
     float Excess(float scroll) const { return scroll - Clamp(scroll, low, high); }
   };
 
-  void OnDisable() override { StopMovement(); }
+  void OnDisable() override {
+    StopMovement();
+    _isMovedByFinger = false;
+  }
   void OnLateFrame() override;
   int Axis() const { return _horizontal ? 0 : 1; }
   float Scroll() const { return _content->AnchoredPosition()[Axis()]; }
@@ -56,6 +61,7 @@ class ScrollView final : public Component, public IDragHandler, public IBranchLo
   bool _elastic = true;
 
   bool _isDragging = false;
+  bool _isMovedByFinger = false;
   float _velocity = 0;
   /// Where the finger would have the content if the ends did not resist.
   float _pulledTo = 0;

@@ -1,0 +1,61 @@
+#include "support/ScreenAudit.h"
+
+namespace support {
+
+namespace {
+
+constexpr std::string_view kOnBand =
+    "A stack or gate comes down the road from under the band at the top; until it is out, the band and what stands on "
+    "it cover its label.";
+
+}  // namespace
+
+const std::vector<FlawCase> kMeantFlaws = {
+    {"*", "over a text", "Game/Lanes/", "Hud/Safe/Band", kOnBand},
+    {"*", "over a text", "Game/Lanes/", "Hud/Safe/Top/", kOnBand},
+    {"*", "over a text", "Game/Lanes/", "Hud/Safe/Progress/", kOnBand},
+    {"*", "over a text", "Game/Lanes/", "Hud/Safe/Streak/", kOnBand},
+    {"*", "over a text", "Game/", "Hud/Auras/",
+     "An aura is a wash of colour over the whole field while a power lasts, or for a moment after a hit."},
+    {"*", "over a text", "Game/Lanes/", "Hud/Safe/Timers/",
+     "A special section's gauge and timer stand over the road for as long as the section lasts."},
+    {"wheel_*", "over a text", "RouletteScreen/Safe/Content/Stand/Wheel/Prizes/Prize/Amount",
+     "RouletteScreen/Safe/Content/Stand/Rim",
+     "The rim is a ring round the prizes: its rectangle holds the whole wheel, its drawing only the edge."},
+    {"skills_*", "over a text", "SkillsScreen/Safe/Content/Tree/", "SkillsScreen/Safe/Content/Bubble/",
+     "The bubble of the chosen skill stands over its neighbours until it is closed."},
+    {"skills_*", "over a button", "SkillsScreen/Safe/Content/Tree", "SkillsScreen/Safe/Content/Bubble/",
+     "The bubble of the chosen skill stands over its neighbours until it is closed."},
+    {"skills_*", "outside", "SkillsScreen/Safe/Content/Tree/Climb/", "SkillsScreen/Safe/Content/Tree (top)",
+     "The tree opens on the next skill to learn, so the ones above it are cut at the top until it is scrolled."},
+    {"talents*", "outside", "TalentScreen/Safe/Content/Tree/Items/", "TalentScreen/Safe/Content/Tree (top)",
+     "The tree opens on the next talent to learn, so the ones above it are cut at the top until it is scrolled."},
+    {"*", "over a text", "StageScreen/Safe/Content/Hint", "StageScreen/Safe/Content/Select",
+     "The hint tells why a stage is shut; the Select button stands in its place for as long as it can be played."},
+    {"fuse_*", "over a text", "FuseScreen/Safe/Content/Top/Two/Hint", "FuseScreen/Safe/Content/Top/Fuse",
+     "The hint asks for the pieces; once they are in, the Fuse button takes its place."},
+    {"pass_*", "over a text", "PassScreen/Safe/Content/List/Items/", "PassScreen/Safe/Content/List/Items/",
+     "The pulse round a claimable entry spills into the gap, where the entry above hangs its CLAIM tag."},
+    {"hud_boss", "outside", "Hud/Safe/Banners/BossBanner/", "the safe area (left)",
+     "The boss's banner slides out across the left edge, words and all, once it has been read."},
+};
+
+const std::vector<FlawCase> kMendedElsewhere = {
+    {"hud_unsaved", "over a text", "Hud/Safe/Bottom/", "Manager/Overlays/Unsaved/",
+     "The notice that progress is not being saved covers a run's bottom bar."},
+    {"hud_unsaved", "over a button", "Hud/Safe/Bottom/", "Manager/Overlays/Unsaved/",
+     "The notice that progress is not being saved covers a run's bottom bar."},
+    {"hub_unsaved", "over a text", "Menu/MenuCanvas/TabBar/", "Manager/Overlays/Unsaved/",
+     "In the hub the notice that progress is not being saved covers the tab labels."},
+    {"hub_unsaved", "over a button", "Menu/MenuCanvas/TabBar/", "Manager/Overlays/Unsaved/",
+     "In the hub the notice that progress is not being saved covers the tab labels."},
+    {"ConsentPanel", "knob", "ConsentPanel/", "", "The Privacy popup's Analytics switch does not move its knob."},
+    {"win", "outside", "WinScreen/Page/Cards/Items/", "WinScreen/Page/Cards",
+     "The victory screen's row of card rewards does not fit at 9:20 and 9:16."},
+    {"section_slingshot", "over a text", "Game/Lanes/Static/Slingshot/Hint", "Hud/Safe/Banners/PickupsBanner",
+     "In the slingshot section, the TREASURE RUN banner covers the hint."},
+    {"*", "over a text", "Game/Lanes/", "Hud/Safe/PowerUps/",
+     "The FRENZY and STAR RUSH pill hangs half below the band and covers the tops of stacks."},
+};
+
+}  // namespace support
