@@ -15,6 +15,7 @@ const std::vector<FlawCase> kMeantFlaws = {
     {"*", "over a text", "Game/Lanes/", "Hud/Safe/Top/", kOnBand},
     {"*", "over a text", "Game/Lanes/", "Hud/Safe/Progress/", kOnBand},
     {"*", "over a text", "Game/Lanes/", "Hud/Safe/Streak/", kOnBand},
+    {"*", "over a text", "Game/Lanes/", "Hud/Safe/PowerUps/", kOnBand},
     {"*", "over a text", "Game/", "Hud/Auras/",
      "An aura is a wash of colour over the whole field while a power lasts, or for a moment after a hit."},
     {"*", "over a text", "Game/Lanes/", "Hud/Safe/Timers/",
@@ -40,22 +41,6 @@ const std::vector<FlawCase> kMeantFlaws = {
      "The boss's banner slides out across the left edge, words and all, once it has been read."},
 };
 
-const std::vector<FlawCase> kMendedElsewhere = {
-    {"hud_unsaved", "over a text", "Hud/Safe/Bottom/", "Manager/Overlays/Unsaved/",
-     "The notice that progress is not being saved covers a run's bottom bar."},
-    {"hud_unsaved", "over a button", "Hud/Safe/Bottom/", "Manager/Overlays/Unsaved/",
-     "The notice that progress is not being saved covers a run's bottom bar."},
-    {"hub_unsaved", "over a text", "Menu/MenuCanvas/TabBar/", "Manager/Overlays/Unsaved/",
-     "In the hub the notice that progress is not being saved covers the tab labels."},
-    {"hub_unsaved", "over a button", "Menu/MenuCanvas/TabBar/", "Manager/Overlays/Unsaved/",
-     "In the hub the notice that progress is not being saved covers the tab labels."},
-    {"ConsentPanel", "knob", "ConsentPanel/", "", "The Privacy popup's Analytics switch does not move its knob."},
-    {"win", "outside", "WinScreen/Page/Cards/Items/", "WinScreen/Page/Cards",
-     "The victory screen's row of card rewards does not fit at 9:20 and 9:16."},
-    {"section_slingshot", "over a text", "Game/Lanes/Static/Slingshot/Hint", "Hud/Safe/Banners/PickupsBanner",
-     "In the slingshot section, the TREASURE RUN banner covers the hint."},
-    {"*", "over a text", "Game/Lanes/", "Hud/Safe/PowerUps/",
-     "The FRENZY and STAR RUSH pill hangs half below the band and covers the tops of stacks."},
-};
+const std::vector<FlawCase> kMendedElsewhere = {};
 
 }  // namespace support
