@@ -52,20 +52,22 @@ bool UnsavedPlace::Holds() const {
 void UnsavedPlace::Show(const std::string& message, bool isShown) {
   if (!_banner) return;
   if (isShown && _message) _message->SetText(message);
-  if (_banner->IsActiveSelf() != isShown) _banner->SetActive(isShown);
+  if (_banner->IsActiveSelf() == isShown) return;
+  _banner->SetActive(isShown);
+  if (_standsFor) _standsFor->SetActive(!isShown);
 }
 
 void UnsavedPlace::OnEnable() {
   auto& places = UnsavedNotice::State().places;
   places.erase(std::remove(places.begin(), places.end(), this), places.end());
   places.push_back(this);
-  if (_banner) _banner->SetActive(false);
+  Show({}, false);
 }
 
 void UnsavedPlace::OnDisable() {
   auto& places = UnsavedNotice::State().places;
   places.erase(std::remove(places.begin(), places.end(), this), places.end());
-  if (_banner) _banner->SetActive(false);
+  Show({}, false);
 }
 
 }  // namespace foundation

@@ -56,10 +56,12 @@ class UnsavedPlace final : public Component {
 
   Ref<GameObject> _banner;
   Ref<Text> _message;
+  /// What the banner takes the place of while it shows, such as a page's title; it is hidden meanwhile.
+  Ref<GameObject> _standsFor;
   /// Layers of pages or popups: while one of them shows, the place gives way to those switched on before it.
   std::vector<Ref<GameObject>> _giveWayTo;
 
-  REFLECT(UnsavedPlace, Component, _banner, _message, _giveWayTo)
+  REFLECT(UnsavedPlace, Component, _banner, _message, _standsFor, _giveWayTo)
 };
 
 }  // namespace foundation

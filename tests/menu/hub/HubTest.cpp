@@ -204,16 +204,24 @@ TEST(Hub, TheNoticeThatProgressIsNotSavedCoversNeitherThePageNorAPopup) {
     const Rect both = Intersection(a, b);
     return both.width > 0 && both.height > 0;
   };
+  // Of what a page lies over, nothing is looked at: its backdrop covers it.
+  const GameObject* page = nullptr;
+  const auto isSeen = [&](const GameObject& object) {
+    return !page || object.IsWithin(*page) || object.Path().find("/TabBar/") != std::string::npos ||
+           object.Path().find("/StatusBar/") != std::string::npos;
+  };
   const auto expectClear = [&](std::string_view banner, bool isOverTabs, const std::string& where) {
     ASSERT_TRUE(game.IsShown(banner)) << where;
     const Rect notice = game.Find<RectTransform>(banner).ScreenRect();
     for (const Button* button : Scenes::Find(kMenuScene)->Root().GetAllInChildren<Button>()) {
+      if (!isSeen(button->Owner())) continue;
       if (isOverTabs && button->Owner().Path().find("/TabBar/") != std::string::npos) continue;
       EXPECT_FALSE(overlap(notice, RectTransform::Of(button->Owner()).ScreenRect()))
           << "it covers " << button->Owner().Path() << where;
     }
     for (const Text* text : Scenes::Find(kMenuScene)->Root().GetAllInChildren<Text>()) {
-      if (isOverTabs || text->Value().empty() || text->Owner().IsWithin(game.Find(banner))) continue;
+      if (isOverTabs || text->Value().empty() || text->Owner().IsWithin(game.Find(banner)) || !isSeen(text->Owner()))
+        continue;
       EXPECT_FALSE(overlap(notice, RectTransform::Of(text->Owner()).ScreenRect()))
           << "it covers " << text->Owner().Path() << where;
     }
@@ -227,6 +235,25 @@ TEST(Hub, TheNoticeThatProgressIsNotSavedCoversNeitherThePageNorAPopup) {
     EXPECT_FALSE(message.LaidOutIn(RectTransform::Of(message.Owner()).LaidOutRect().Size()).Overflows());
     expectClear("Hub/NotSaved/Banner", false, fmt::format(" on the hub at {} by {}", screen.x, screen.y));
   }
+  // A tab's page takes its title's place for it, where it hides neither the page nor the tabs.
+  for (const char* tab : {"Shop", "Weapons"}) {
+    game.Tap(fmt::format("TabBar/{}", tab));
+    game.Run(0.4);
+    page = &game.Find(fmt::format("{}Screen", tab));
+    const std::string banner = fmt::format("{}Screen/NotSaved/Place/Banner", tab);
+    for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+      game.device.SetScreen(screen);
+      game.Step(2);
+      EXPECT_FALSE(game.IsShown("Unsaved/Banner"));
+      EXPECT_FALSE(game.IsShown(fmt::format("{}Screen/Header/Title", tab)));
+      expectClear(banner, false, fmt::format(" on the {} page at {} by {}", tab, screen.x, screen.y));
+    }
+    if (std::string_view(tab) == "Shop") game.Picture("shop_unsaved");
+  }
+  game.Tap("TabBar/Play");
+  game.Run(0.4);
+  page = nullptr;
+  EXPECT_TRUE(game.Find("ShopScreen/Header/Title").IsActiveSelf()) << "the title comes back when the page closes";
   game.Tap("Hub/Daily");
   game.Run(0.4);
   EXPECT_FALSE(game.IsShown("Hub/NotSaved/Banner"));
