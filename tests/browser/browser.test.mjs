@@ -1,7 +1,7 @@
 // The game in a phone's browser: its save, and its tabs.
 
 import assert from 'node:assert/strict';
-import {SCREEN, until} from './phone.mjs';
+import {until} from './phone.mjs';
 import {leaveForBlank, rename, scenario} from './scenario.mjs';
 
 scenario('a hidden tab is saved, silent and still, and carries on', async (phone) => {
@@ -50,24 +50,22 @@ scenario('full storage is reported, and the save is written once there is room',
   const origin = new URL(phone.address).origin;
   await phone.devtools.send('Storage.overrideQuotaForOrigin', {origin, quotaSize: 1});
   await phone.open();
-  await phone.says('storage is full');
+  await phone.tellsUnsaved('storage is full');
   await phone.screenshot('storage-full');
   await phone.enterHub();
   await phone.devtools.send('Storage.overrideQuotaForOrigin', {origin});
   await until('the save', async () => /AgreeToTerms[^"]*": 1/.test(await phone.save()));
 });
 
-scenario('a later change that full storage costs too is told of once the notice has gone, low on the screen', async (phone) => {
+scenario('a later change that full storage costs too is told of once the notice has gone, where it hides nothing', async (phone) => {
   await phone.devtools.send('Storage.overrideQuotaForOrigin', {origin: new URL(phone.address).origin, quotaSize: 1});
   await phone.open();
-  await phone.says('storage is full');
-  const notice = phone.page.locator('#notice');
-  await notice.waitFor({state: 'hidden'});
+  await phone.tellsUnsaved('storage is full');
+  await until('the notice to go', async () => (await phone.unsavedNotices()).length === 0);
   // Accepting the terms changes the save.
   await phone.enterHub();
-  await notice.waitFor({timeout: 30_000});
-  const {y, height} = await notice.boundingBox();
-  assert.ok(y > SCREEN.height * 0.8 && y + height <= SCREEN.height, `over the bottom bar, not at ${y}`);
+  const notice = await phone.tellsUnsaved('storage is full');
+  assert.match(notice.path, /\/Hub\/.*\/NotSaved\//, 'beside the profile, where it covers no button');
   await phone.screenshot('storage-full-again');
 });
 
@@ -80,7 +78,7 @@ scenario('blocked storage is reported, and the game goes on', async (phone) => {
     IDBFactory.prototype.open = deny;
   });
   await phone.open();
-  await phone.says('storage is blocked');
+  await phone.tellsUnsaved('storage is blocked');
   await phone.enterHub();
 });
 
@@ -164,7 +162,7 @@ scenario('a save that another page deletes is let go at once, and said to be no 
     };
   });
   await rename(phone, 'F');
-  await phone.says('storage is full');
+  await phone.tellsUnsaved('storage is full');
   const other = await phone.secondTab();
   await leaveForBlank(other);
   const deletion = await other.page.evaluate(() => new Promise((resolve) => {
@@ -173,7 +171,7 @@ scenario('a save that another page deletes is let go at once, and said to be no 
     setTimeout(() => resolve('blocked by the game'), 5000);
   }));
   assert.equal(deletion, 'deleted');
-  await phone.page.getByText('another page has deleted the save').waitFor({timeout: 30_000});
+  await phone.tellsUnsaved('another page has deleted the save');
   // The game plays on, and makes no database of its own over what the other page left.
   await rename(phone, 'Gone');
   await new Promise((resolve) => setTimeout(resolve, 1500));
@@ -190,7 +188,7 @@ scenario('a save that a newer build has changed is named as such, and left as it
     request.onsuccess = () => resolve(request.result.close());
   }));
   await phone.open();
-  await phone.says('the save is kept by a newer build of the game');
+  await phone.tellsUnsaved('the save is kept by a newer build of the game');
   await phone.enterHub();
   const kept = await phone.page.evaluate(() => new Promise((resolve) => {
     const request = indexedDB.open('treadfire');

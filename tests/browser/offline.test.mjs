@@ -55,7 +55,7 @@ for (const [what, [setUp, state]] of Object.entries(WITHOUT_CACHE)) {
     await phone.open();
     await phone.enterHub();
     assert.deepEqual(await phone.settle(), {state, caches: []});
-    assert.equal(await phone.page.$eval('#notice', (notice) => notice.hidden), true);
+    assert.deepEqual(await phone.unsavedNotices(), []);
     await phone.page.reload();
     await phone.enterHub({isFirstVisit: false});
   });

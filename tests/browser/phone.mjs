@@ -254,6 +254,17 @@ class Phone {
     }));
   }
 
+  /** The game's notices that progress is not being saved, as they show now. */
+  async unsavedNotices() {
+    return (await this.findAll('Banner/Message')).filter((message) => message.text?.startsWith('Progress is not'));
+  }
+
+  /** Waits for the game to tell that progress is not being saved, for this reason, and gives where it tells it. */
+  tellsUnsaved(reason) {
+    return until(`the notice that ${reason}`, async () =>
+      (await this.unsavedNotices()).find((notice) => notice.text.includes(reason)));
+  }
+
   /** Waits for the page to say this in place of, or over, the game. */
   says(text) {
     return this.page.getByText(text).waitFor();

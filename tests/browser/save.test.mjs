@@ -282,7 +282,7 @@ scenario('a database that the game did not make is named for what it is, and lef
     assert.equal(made, undefined);
     await plant(phone, old);
     await phone.open();
-    await phone.says('not in the shape that the game makes');
+    await phone.tellsUnsaved('not in the shape that the game makes');
     await phone.enterHub({isFirstVisit: false});
     assert.equal((await phone.find('Hub/Profile/Name')).text, 'Elsewhere', `the old save plays, with ${shape}`);
     await rename(phone, 'Lost');

@@ -84,11 +84,6 @@ class Platform {
   virtual void PlayHaptic(const Haptic& haptic) = 0;
 
   virtual Storage& UserStorage() = 0;
-  /// Tells the player for `seconds` why the save cannot be written, where the platform has a notice of its own; false
-  /// where it has none, and the game tells instead. The game decides when.
-  virtual bool TellUnsaved([[maybe_unused]] const std::string& reason, [[maybe_unused]] double seconds) {
-    return false;
-  }
   virtual Network& Connection() = 0;
   /// Hands a web or mail address to the player's browser or mail program.
   virtual void OpenAddress(const std::string& url) = 0;

@@ -142,7 +142,7 @@ class Store final : public System {
     _toldAt = Now();
     _changesTold = _changesWritten;
     _reasonTold = failure;
-    if (!Runtime::Host().TellUnsaved(failure, Preferences::kUnsavedNoticeSeconds)) Unsaved(failure);
+    Unsaved(failure);
   }
 
   SaveFiles _files{Runtime::Host().UserStorage()};

@@ -33,8 +33,7 @@ class Preferences {
   /// Raised with the reason when the save cannot be written, for the player to be told for `kUnsavedNoticeSeconds`:
   /// at the first failure, then for a later change that is not stored either and that failed after the notice had
   /// gone, or for a reason other than the one told, at most once in ten seconds, and else once a minute while the
-  /// failure lasts. The game goes on and keeps trying. Not raised where the platform tells the player itself, at the
-  /// same moments.
+  /// failure lasts. The game goes on and keeps trying. Every platform tells it through this, so one rule holds for all.
   static Signal<const std::string&>& Unsaved();
   static constexpr double kUnsavedNoticeSeconds = 8;
 

@@ -119,11 +119,6 @@ bool WebPlatform::BeginDrawing() { return !_screen.call<bool>("isLost"); }
 
 void WebPlatform::PlayHaptic(const Haptic& haptic) { _page.call<void>("vibrate", val::array(PatternOf(haptic))); }
 
-bool WebPlatform::TellUnsaved(const std::string& reason, double seconds) {
-  _page.call<void>("tellUnsaved", reason, seconds);
-  return true;
-}
-
 void WebPlatform::OpenAddress(const std::string& url) {
   // A browser would as readily run a script.
   if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:")) {

@@ -31,7 +31,6 @@ class WebPlatform final : public engine::Platform {
   void PlayHaptic(const engine::Haptic& haptic) override;
   engine::Storage& UserStorage() override { return _storage; }
   /// The page has a notice of its own.
-  bool TellUnsaved(const std::string& reason, double seconds) override;
   engine::Network& Connection() override { return _network; }
   void OpenAddress(const std::string& url) override;
   std::optional<std::string> ReadAsset(std::string_view path) override;

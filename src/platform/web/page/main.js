@@ -54,7 +54,7 @@ async function play(program, assets, screen, cover) {
     onHandOver: () => loop.sendNow('blur'),
   });
   if (!files) return;
-  const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open, tellUnsaved};
+  const page = {assets, files, keyboard, loop, network, screen, speaker, culture: culture(), vibrate, open};
 
   const options = new URLSearchParams(location.search);
   cover.hide();
@@ -68,16 +68,6 @@ async function play(program, assets, screen, cover) {
 /** A switch in the address: on when given alone or with any value but 0 or false. */
 function isOn(value) {
   return value !== null && !['0', 'false'].includes(value.toLowerCase());
-}
-
-let noticeTimer;
-
-/** For `seconds`, which an earlier notice's end does not cut short. The game decides when. */
-function tellUnsaved(reason, seconds) {
-  const text = `Your progress is not being saved: ${reason}.`;
-  const notice = Object.assign(document.querySelector('#notice'), {hidden: false, textContent: text});
-  clearTimeout(noticeTimer);
-  noticeTimer = setTimeout(() => (notice.hidden = true), seconds * 1000);
 }
 
 function culture() {
