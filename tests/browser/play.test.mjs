@@ -4,6 +4,9 @@ import assert from 'node:assert/strict';
 import {NOTCH, SCREEN, until} from './phone.mjs';
 import {rename, scenario} from './scenario.mjs';
 
+/** The game's font as the page serves it. */
+const LETTERING = 'TreadfireLettering';
+
 scenario('from the title into a run and back, and the save is there after a reload', async (phone) => {
   const {page} = phone;
   const isSounding = () => page.evaluate(() => treadfire.page.speaker.isPlaying);
@@ -69,25 +72,45 @@ scenario('a lost context is drawn again', async (phone) => {
   assert.ok(colours > 100, `only ${colours} colours`);
 });
 
-scenario('a turned phone is drawn to its new shape', async (phone) => {
-  await phone.open();
-  const before = await phone.reach('TitleScreen/Start');
-  const turned = {width: SCREEN.height, height: SCREEN.width};
-  await phone.page.setViewportSize(turned);
-  await until('the canvas to turn', async () => (await phone.page.$eval('canvas', (c) => c.width)) === turned.width);
-  const after = await phone.reach('TitleScreen/Start');
-  assert.ok(after.x > 0 && after.x < turned.width && after.y > 0 && after.y < turned.height, 'the button is on screen');
-  assert.notDeepEqual([after.x, after.y], [before.x, before.y]);
-  await phone.screenshot('turned');
-});
+scenario('a wide window keeps the game in a column, with its notice', async (window) => {
+  const wide = {width: SCREEN.height, height: SCREEN.width};
+  await window.devtools.send('Storage.overrideQuotaForOrigin', {origin: new URL(window.address).origin, quotaSize: 1});
+  await window.open();
+  await window.says('storage is full');
+  const before = await window.reach('TitleScreen/Start');
+  await window.page.setViewportSize(wide);
+  await until('the canvas to widen', async () => (await window.page.$eval('canvas', (c) => c.width)) === wide.width);
+  // The game draws a column three quarters as wide as the window is high, between two bars.
+  const column = {left: (wide.width - wide.height * 0.75) / 2, right: (wide.width + wide.height * 0.75) / 2};
+  const start = await window.reach('TitleScreen/Start');
+  assert.ok(start.x > column.left && start.x < column.right && start.y < wide.height, `the button at ${start.x}`);
+  assert.notDeepEqual([start.x, start.y], [before.x, before.y]);
+  const notice = await window.page.locator('#notice').boundingBox();
+  const [left, right] = [notice.x, notice.x + notice.width];
+  assert.ok(left >= column.left && right <= column.right, `the notice from ${left} to ${right}`);
+  assert.deepEqual(await window.fontsOf('#notice'), [LETTERING]);
+  await window.screenshot('wide-window');
+}, (lab) => lab.newWindow(SCREEN));
 
-scenario('no WebGL 2 and a failed download are explained', async (phone) => {
-  for (const [file, answer] of [['main.js', {status: 404}], ['game.wasm', {status: 500}], ['assets.bin', {body: 'cut'}]]) {
-    await phone.page.route(`**/${file}`, (route) => route.fulfill(answer), {times: 1});
+scenario('a failed download is told for what it is, in the game\'s lettering, and so is no WebGL 2', async (phone) => {
+  const cases = [
+    ['main.js', {status: 404}, 'its file main.js is missing from the server'],
+    ['game.wasm', {status: 404}, 'its file game.wasm is missing from the server'],
+    ['game.wasm', {status: 500}, 'the server answered error 500 for game.wasm'],
+    ['assets.bin', {body: 'cut'}, 'could not be downloaded. Check your connection'],
+    ['game.wasm', 'internetdisconnected', 'could not be downloaded. Check your connection'],
+  ];
+  for (const [file, answer, text] of cases) {
+    const glob = `**/${file}`;
+    await phone.page.route(glob, (route) => (answer.split ? route.abort(answer) : route.fulfill(answer)));
     await phone.open();
-    await phone.says('could not be downloaded');
+    await phone.says(text);
+    await phone.page.unroute(glob);
   }
   await phone.screenshot('no-download');
+  for (const selector of ['h1', '#message', 'button']) {
+    assert.deepEqual(await phone.fontsOf(selector), [LETTERING], selector);
+  }
   phone.errors = [];
   await Promise.all([phone.page.waitForEvent('load'), phone.page.getByText('Try again').tap()]);
   await phone.reach('TitleScreen/Start');
