@@ -72,7 +72,35 @@ scenario('a lost context is drawn again', async (phone) => {
   assert.ok(colours > 100, `only ${colours} colours`);
 });
 
-scenario('a wide window keeps the game in a column, with its notice', async (window) => {
+scenario('a phone held sideways is asked to turn upright, and the game waits, still, until it is', async (phone) => {
+  await phone.page.addInitScript(() => {
+    const {drawElements} = WebGL2RenderingContext.prototype;
+    WebGL2RenderingContext.prototype.drawElements = function (...details) {
+      globalThis.hasDrawn = true;
+      drawElements.apply(this, details);
+    };
+  });
+  const isSounding = () => phone.page.evaluate(() => treadfire.page.speaker.isPlaying);
+  await phone.open();
+  await phone.enterHub();
+  await until('sound', isSounding);
+  await phone.page.setViewportSize({width: SCREEN.height, height: SCREEN.width});
+  await phone.says('Turn your phone upright');
+  assert.deepEqual(await phone.fontsOf('#turn p'), [LETTERING]);
+  await phone.screenshot('sideways');
+  await until('silence', async () => !(await isSounding()));
+  await phone.page.evaluate(() => (globalThis.hasDrawn = false));
+  await phone.frames(5);
+  assert.equal(await phone.page.evaluate('hasDrawn'), false);
+
+  await phone.page.setViewportSize(SCREEN);
+  await phone.page.locator('#turn').waitFor({state: 'hidden'});
+  await until('sound again', isSounding);
+  await phone.tap('Hub/Battle');
+  await phone.reach('Hud/Pause');
+});
+
+scenario('a wide window keeps the game in a column, with its notice, and asks for no turn', async (window) => {
   const wide = {width: SCREEN.height, height: SCREEN.width};
   await window.devtools.send('Storage.overrideQuotaForOrigin', {origin: new URL(window.address).origin, quotaSize: 1});
   await window.open();
@@ -89,6 +117,7 @@ scenario('a wide window keeps the game in a column, with its notice', async (win
   const [left, right] = [notice.x, notice.x + notice.width];
   assert.ok(left >= column.left && right <= column.right, `the notice from ${left} to ${right}`);
   assert.deepEqual(await window.fontsOf('#notice'), [LETTERING]);
+  assert.equal(await window.page.locator('#turn').isHidden(), true);
   await window.screenshot('wide-window');
 }, (lab) => lab.newWindow(SCREEN));
 
