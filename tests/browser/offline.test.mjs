@@ -2,7 +2,7 @@
 
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
-import {withoutComments} from '../../tools/web/pack.mjs';
+import {cutFont, withoutComments} from '../../tools/web/pack.mjs';
 import {readSite} from '../../tools/web/site.mjs';
 import {BUILT} from './builds.mjs';
 import {rename, scenario} from './scenario.mjs';
@@ -10,6 +10,13 @@ import {rename, scenario} from './scenario.mjs';
 test('the content goes to the browser without its comments, each line where it was', () => {
   const text = '// a table\n{"url": "http://x//y", /* two\nlines */ "says": "\\"/*\\"" }  // end\n';
   assert.equal(withoutComments(text), '\n{"url": "http://x//y",\n "says": "\\"/*\\"" }\n');
+});
+
+test('the page\'s lettering is cut the same by every build, so that an unchanged build keeps its folder', async () => {
+  const first = cutFont();
+  // Any date in it would be a second's.
+  await new Promise((resolve) => setTimeout(resolve, 1100));
+  assert.ok(first.equals(cutFont()));
 });
 
 scenario('after one visit the game is installable, and plays with no network', async (phone, lab) => {

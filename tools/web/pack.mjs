@@ -68,14 +68,15 @@ function bakeIcons() {
 
 /**
  * The game's lettering for the page's own words, which are printable ASCII alone. Cut down to those, it no longer
- * carries the name that its licence keeps for the whole font, but keeps its copyright and licence.
+ * carries the name that its licence keeps for the whole font, but keeps its copyright and licence. It keeps the font's
+ * date too, so that the same sources lay out the same folder, which browsers then need not download again.
  */
-function cutFont() {
+export function cutFont() {
   const script = `
 import sys
 from fontTools import subset
 from fontTools.ttLib import TTFont
-font = TTFont(sys.argv[1])
+font = TTFont(sys.argv[1], recalcTimestamp=False)
 subsetter = subset.Subsetter(subset.Options(name_IDs=['*'], name_languages=['*']))
 subsetter.populate(unicodes=range(0x20, 0x7f))
 subsetter.subset(font)
