@@ -101,6 +101,7 @@ report('browser: download, gzipped', megabytes(''), 'MB', 4);
 report('browser:   the program', megabytes('.wasm') + megabytes('.js'), 'MB');
 report('browser:   art, sound and tables', megabytes('.bin'), 'MB');
 report('browser:   icons', megabytes('.png'), 'MB');
+report('browser:   the page\'s lettering', megabytes('.woff2'), 'MB');
 
 const lab = await openLab();
 try {

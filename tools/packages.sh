@@ -8,7 +8,7 @@ PLAY_PACKAGES=(
   librsvg2-bin libfreetype-dev zlib1g-dev fonts-dosis sox vorbis-tools
 )
 
-WEB_PACKAGES=("${PLAY_PACKAGES[@]}" emscripten nodejs)
+WEB_PACKAGES=("${PLAY_PACKAGES[@]}" emscripten nodejs python3-fonttools)
 
 # What each mode of ./check uses, and no more.
 FORMAT_PACKAGES=(clang-format)

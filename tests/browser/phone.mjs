@@ -41,6 +41,10 @@ export async function openLab() {
     async newPhone(deviceScaleFactor = 1) {
       return newTab(await browser.newContext({...PHONE, deviceScaleFactor}));
     },
+    /** A desktop's window of this size, with a mouse and no touch screen. */
+    async newWindow(viewport) {
+      return newTab(await browser.newContext({viewport}));
+    },
     /** The same over plain HTTP: no locks, no worker and no install. */
     async newPlainPhone() {
       return newTab(await browser.newContext(PHONE), address.replace('127.0.0.1', PLAIN_HOST));
@@ -263,6 +267,16 @@ class Phone {
   tellsUnsaved(reason) {
     return until(`the notice that ${reason}`, async () =>
       (await this.unsavedNotices()).find((notice) => notice.text.includes(reason)));
+  }
+
+  /** The names of the fonts that the browser draws the text of the element at `selector` in. */
+  async fontsOf(selector) {
+    await this.devtools.send('DOM.enable');
+    const {root} = await this.devtools.send('DOM.getDocument');
+    const {nodeId} = await this.devtools.send('DOM.querySelector', {nodeId: root.nodeId, selector});
+    await this.devtools.send('CSS.enable');
+    const {fonts} = await this.devtools.send('CSS.getPlatformFontsForNode', {nodeId});
+    return fonts.map(({familyName}) => familyName);
   }
 
   /** Waits for the page to say this in place of, or over, the game. */

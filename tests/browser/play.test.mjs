@@ -4,6 +4,9 @@ import assert from 'node:assert/strict';
 import {NOTCH, SCREEN, until} from './phone.mjs';
 import {rename, scenario} from './scenario.mjs';
 
+/** The game's font as the page serves it. */
+const LETTERING = 'TreadfireLettering';
+
 scenario('from the title into a run and back, and the save is there after a reload', async (phone) => {
   const {page} = phone;
   const isSounding = () => page.evaluate(() => treadfire.page.speaker.isPlaying);
@@ -69,25 +72,68 @@ scenario('a lost context is drawn again', async (phone) => {
   assert.ok(colours > 100, `only ${colours} colours`);
 });
 
-scenario('a turned phone is drawn to its new shape', async (phone) => {
+scenario('a phone held sideways is asked to turn upright, and the game waits, still, until it is', async (phone) => {
+  await phone.page.addInitScript(() => {
+    const {drawElements} = WebGL2RenderingContext.prototype;
+    WebGL2RenderingContext.prototype.drawElements = function (...details) {
+      globalThis.hasDrawn = true;
+      drawElements.apply(this, details);
+    };
+  });
+  const isSounding = () => phone.page.evaluate(() => treadfire.page.speaker.isPlaying);
   await phone.open();
-  const before = await phone.reach('TitleScreen/Start');
-  const turned = {width: SCREEN.height, height: SCREEN.width};
-  await phone.page.setViewportSize(turned);
-  await until('the canvas to turn', async () => (await phone.page.$eval('canvas', (c) => c.width)) === turned.width);
-  const after = await phone.reach('TitleScreen/Start');
-  assert.ok(after.x > 0 && after.x < turned.width && after.y > 0 && after.y < turned.height, 'the button is on screen');
-  assert.notDeepEqual([after.x, after.y], [before.x, before.y]);
-  await phone.screenshot('turned');
+  await phone.enterHub();
+  await until('sound', isSounding);
+  await phone.page.setViewportSize({width: SCREEN.height, height: SCREEN.width});
+  await phone.says('Turn your phone upright');
+  assert.deepEqual(await phone.fontsOf('#turn p'), [LETTERING]);
+  await phone.screenshot('sideways');
+  await until('silence', async () => !(await isSounding()));
+  await phone.page.evaluate(() => (globalThis.hasDrawn = false));
+  await phone.frames(5);
+  assert.equal(await phone.page.evaluate('hasDrawn'), false);
+
+  await phone.page.setViewportSize(SCREEN);
+  await phone.page.locator('#turn').waitFor({state: 'hidden'});
+  await until('sound again', isSounding);
+  await phone.tap('Hub/Battle');
+  await phone.reach('Hud/Pause');
 });
 
-scenario('no WebGL 2 and a failed download are explained', async (phone) => {
-  for (const [file, answer] of [['main.js', {status: 404}], ['game.wasm', {status: 500}], ['assets.bin', {body: 'cut'}]]) {
-    await phone.page.route(`**/${file}`, (route) => route.fulfill(answer), {times: 1});
+scenario('a wide window keeps the game in a column, and asks for no turn', async (window) => {
+  const wide = {width: SCREEN.height, height: SCREEN.width};
+  await window.open();
+  const before = await window.reach('TitleScreen/Start');
+  await window.page.setViewportSize(wide);
+  await until('the canvas to widen', async () => (await window.page.$eval('canvas', (c) => c.width)) === wide.width);
+  // The game draws a column three quarters as wide as the window is high, between two bars.
+  const column = {left: (wide.width - wide.height * 0.75) / 2, right: (wide.width + wide.height * 0.75) / 2};
+  const start = await window.reach('TitleScreen/Start');
+  assert.ok(start.x > column.left && start.x < column.right && start.y < wide.height, `the button at ${start.x}`);
+  assert.notDeepEqual([start.x, start.y], [before.x, before.y]);
+  assert.equal(await window.page.locator('#turn').isHidden(), true);
+  await window.screenshot('wide-window');
+}, (lab) => lab.newWindow(SCREEN));
+
+scenario('a failed download is told for what it is, in the game\'s lettering, and so is no WebGL 2', async (phone) => {
+  const cases = [
+    ['main.js', {status: 404}, 'its file main.js is missing from the server'],
+    ['game.wasm', {status: 404}, 'its file game.wasm is missing from the server'],
+    ['game.wasm', {status: 500}, 'the server answered error 500 for game.wasm'],
+    ['assets.bin', {body: 'cut'}, 'could not be downloaded. Check your connection'],
+    ['game.wasm', 'internetdisconnected', 'could not be downloaded. Check your connection'],
+  ];
+  for (const [file, answer, text] of cases) {
+    const glob = `**/${file}`;
+    await phone.page.route(glob, (route) => (answer.split ? route.abort(answer) : route.fulfill(answer)));
     await phone.open();
-    await phone.says('could not be downloaded');
+    await phone.says(text);
+    await phone.page.unroute(glob);
   }
   await phone.screenshot('no-download');
+  for (const selector of ['h1', '#message', 'button']) {
+    assert.deepEqual(await phone.fontsOf(selector), [LETTERING], selector);
+  }
   phone.errors = [];
   await Promise.all([phone.page.waitForEvent('load'), phone.page.getByText('Try again').tap()]);
   await phone.reach('TitleScreen/Start');

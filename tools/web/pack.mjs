@@ -12,6 +12,7 @@ import {shrink} from './png.mjs';
 
 const source = (name) => fileURLToPath(new URL(`../../${name}`, import.meta.url));
 const ICON_SIZES = [180, 192, 512];
+const FONT = '/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf';
 const ROOT_FILES = ['index.html', 'manifest.webmanifest', 'worker.js'];
 
 /** [path, bytes] for every file at any depth, through links. */
@@ -65,6 +66,32 @@ function bakeIcons() {
   }));
 }
 
+/**
+ * The game's lettering for the page's own words, which are printable ASCII alone. Cut down to those, it no longer
+ * carries the name that its licence keeps for the whole font, but keeps its copyright and licence. It keeps the font's
+ * date too, so that the same sources lay out the same folder, which browsers then need not download again.
+ */
+export function cutFont() {
+  const script = `
+import sys
+from fontTools import subset
+from fontTools.ttLib import TTFont
+font = TTFont(sys.argv[1], recalcTimestamp=False)
+subsetter = subset.Subsetter(subset.Options(name_IDs=['*'], name_languages=['*']))
+subsetter.populate(unicodes=range(0x20, 0x7f))
+subsetter.subset(font)
+ours = lambda name: name.replace('Dosis', 'TreadfireLettering')
+for record in font['name'].names:
+    if record.nameID in (1, 3, 4, 6, 16, 18): record.string = ours(record.toUnicode())
+top = font['CFF '].cff
+top.fontNames = [ours(name) for name in top.fontNames]
+top[0].FullName, top[0].FamilyName = ours(top[0].FullName), ours(top[0].FamilyName)
+font.flavor = 'woff2'
+font.save(sys.stdout.buffer)
+`;
+  return execFileSync('/usr/bin/python3', ['-c', script, FONT], {maxBuffer: 1 << 26});
+}
+
 const integrity = (contents) => `sha256-${createHash('sha256').update(contents).digest('base64')}`;
 /** The text with each `@KEY@` replaced by its value. */
 function fill(text, values) {
@@ -113,5 +140,5 @@ if (path.resolve(process.argv[1] ?? '') === fileURLToPath(import.meta.url)) {
   for (const name of ['game.js', 'game.wasm']) files[name] = fs.readFileSync(path.join(programFolder, name));
   files['assets.bin'] = pack(readAll(assetFolder).map(([name, bytes]) =>
     [name, name.endsWith('.json') ? Buffer.from(withoutComments(bytes.toString('utf8'))) : bytes]));
-  layOut({...files, ...bakeIcons()}, site);
+  layOut({...files, ...bakeIcons(), 'lettering.woff2': cutFont()}, site);
 }

@@ -12,6 +12,7 @@ const TYPES = {
   '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json',
   '.png': 'image/png',
+  '.woff2': 'font/woff2',
 };
 /** The page, the manifest and the worker keep their addresses from one build to the next; the rest never changes. */
 const LASTING = new Set(['/index.html', '/manifest.webmanifest', '/worker.js']);

@@ -1,11 +1,15 @@
-/** Fetches the files beside this script, given their sizes by name. Gives their bytes by name. */
+/**
+ * Fetches the files beside this script, given their sizes by name. Gives their bytes by name. A file that the server
+ * would not give fails with its `file` name and the `status` of the answer.
+ */
 export async function download(sizes, onProgress) {
   const total = Object.values(sizes).reduce((sum, size) => sum + size);
   let arrived = 0;
 
   async function fetchWhole([name, size]) {
     const response = await fetch(new URL(name, import.meta.url));
-    if (!response.ok) throw new Error(`${name}: status ${response.status}`);
+    const {ok, status} = response;
+    if (!ok) throw Object.assign(new Error(`${name}: status ${status}`), {file: name, status});
     const bytes = new Uint8Array(size);
     const reader = response.body.getReader();
     let filled = 0;

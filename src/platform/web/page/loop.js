@@ -29,12 +29,13 @@ export class Loop {
     this.seconds = performance.now() / 1000;
     this.#guard(() => (this.game = makeGame()));
 
-    const follow = () => this.#setHidden(document.hidden || this.#screen.isLost());
+    const follow = () => this.#setHidden(document.hidden || this.#screen.isLost() || this.#screen.isCovered());
     document.addEventListener('visibilitychange', follow);
     addEventListener('pageshow', follow);
     addEventListener('pagehide', () => this.#setHidden(true));
     addEventListener('blur', () => this.sendNow('blur'));
     this.#screen.canvas.addEventListener('webglcontextlost', follow);
+    this.#screen.canvas.addEventListener('turncover', follow);
     this.#screen.canvas.addEventListener('webglcontextrestored', () => {
       this.send('contextrestored');
       follow();

@@ -1,7 +1,12 @@
-/** The canvas, one pixel to each of the device's. The game counts them from the lower left corner. */
+/**
+ * The canvas, one pixel to each of the device's. The game counts them from the lower left corner. While a touch screen
+ * is held sideways, where every control would be too small for a finger, the page covers the game and asks for the
+ * phone upright; the canvas hears `turncover` whenever that cover comes or goes.
+ */
 export class Screen {
   #gl;
   #safeArea = document.querySelector('#safe-area');
+  #turnCover = document.querySelector('#turn');
   /** Measuring the page costs more than a frame's share, so it is done only after something may have moved. */
   #isStale = true;
 
@@ -27,10 +32,28 @@ export class Screen {
       watchRatio();
     }, {once: true});
     watchRatio();
+
+    const isTouched = matchMedia('(pointer: coarse)');
+    const followTurn = () => {
+      // The screen's own shape, which a phone's keyboard does not change as it changes the page's.
+      const isSideways = screen.orientation?.type.startsWith('landscape') ?? Math.abs(globalThis.orientation) === 90;
+      const isCovered = isTouched.matches && isSideways;
+      if (isCovered === this.isCovered()) return;
+      this.#turnCover.hidden = !isCovered;
+      this.canvas.dispatchEvent(new Event('turncover'));
+    };
+    for (const kind of ['resize', 'orientationchange']) addEventListener(kind, followTurn);
+    screen.orientation?.addEventListener('change', followTurn);
+    isTouched.addEventListener('change', followTurn);
+    followTurn();
   }
 
   isLost() {
     return this.#gl.isContextLost();
+  }
+
+  isCovered() {
+    return !this.#turnCover.hidden;
   }
 
   /**

@@ -5,6 +5,9 @@
 // until a tab starts with no other open, so a running game never changes under the player. Until every file has
 // arrived and matched its hash the old build stays in use; once the new one takes over, the old files go. The save is
 // not ours to touch.
+//
+// A kept file is served only while it still matches its hash. One that is damaged or gone is fetched again and kept in
+// its place, so that a bad copy on the disk costs one download and not the game.
 
 const PAGE = new URL('./', location).href;
 /** Each copy of the game on a server has caches of its own. */
@@ -12,6 +15,7 @@ const OURS = `treadfire ${new URL(PAGE).pathname} `;
 const CACHE = `${OURS}@BUILD@`;
 /** [address relative to this script, integrity, whether its address outlives the build]. */
 const FILES = @FILES@;
+const FILE_AT = new Map(FILES.map((file) => [new URL(file[0], location).href, file]));
 
 addEventListener('install', (event) => event.waitUntil(keep()));
 addEventListener('activate', (event) => event.waitUntil(dropOthers()));
@@ -21,7 +25,9 @@ addEventListener('fetch', (event) => {
   const url = new URL(request.url);
   if (request.method !== 'GET' || url.origin !== location.origin) return;
   const isPage = request.mode === 'navigate' && [PAGE, `${PAGE}index.html`].includes(url.origin + url.pathname);
-  event.respondWith(answer(isPage ? PAGE : request, request));
+  const file = FILE_AT.get(isPage ? PAGE : url.href);
+  // Anything else is not ours, and goes to the network as without this worker.
+  if (file) event.respondWith(answer(file, request));
 });
 
 async function keep() {
@@ -30,12 +36,7 @@ async function keep() {
   const isOwn = !(await caches.has(CACHE));
   const cache = await caches.open(CACHE);
   try {
-    await Promise.all(FILES.map(async ([name, integrity, isLasting]) => {
-      // A lasting address may be in the browser's cache from an older build.
-      const response = await fetch(name, {integrity, cache: isLasting ? 'no-cache' : 'default'});
-      if (!response.ok) throw new Error(`${name}: status ${response.status}`);
-      await cache.put(name, response);
-    }));
+    await Promise.all(FILES.map(async (file) => cache.put(file[0], await download(file))));
   } catch (failure) {
     // No room, or a file that failed or did not match: the build already in use stays, and the next visit tries again.
     if (isOwn) await caches.delete(CACHE);
@@ -57,8 +58,35 @@ async function dropOthers() {
   }
 }
 
-/** From the cache where it can be, or else from the network, as without this worker. */
-async function answer(key, request) {
-  const kept = await caches.match(key, {cacheName: CACHE}).catch(() => undefined);
-  return kept ?? fetch(request);
+/** The file from the network, whole and as this build has it, or else an error. */
+async function download([name, integrity, isLasting]) {
+  // A lasting address may be in the browser's cache from an older build.
+  const response = await fetch(name, {integrity, cache: isLasting ? 'no-cache' : 'default'});
+  if (!response.ok) throw new Error(`${name}: status ${response.status}`);
+  return response;
+}
+
+/**
+ * The kept copy where it matches its hash; or else the file from the network, kept again if it is this build's; or
+ * else whatever the network answers, as without this worker.
+ */
+async function answer(file, request) {
+  const [name, integrity] = file;
+  const cache = (await caches.has(CACHE).catch(() => false)) && (await caches.open(CACHE));
+  const kept = cache && (await cache.match(name).catch(() => undefined));
+  const bytes = await kept?.arrayBuffer().catch(() => undefined);
+  if (bytes && (await integrityOf(bytes)) === integrity) return new Response(bytes, kept);
+  try {
+    const response = await download(file);
+    // Only into a cache that is still there: one that a newer build has dropped stays dropped.
+    if (cache) await cache.put(name, response.clone()).catch(() => {});
+    return response;
+  } catch {
+    return fetch(request);
+  }
+}
+
+async function integrityOf(bytes) {
+  const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+  return `sha256-${btoa(String.fromCharCode(...digest))}`;
 }
