@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "endurance/VeteranSave.h"
+#include "engine/core/Json.h"
 #include "engine/store/SaveFiles.h"
 #include "platform/shared/AssetFolder.h"
 #include "support/Unchangeable.h"
@@ -231,6 +233,33 @@ TEST_F(StrangeSaveFolder, AFileWithAnotherNameOutsideIsNeverWrittenThrough) {
   EXPECT_TRUE(events.starts_with("theirs\n{")) << events;
   EXPECT_EQ(fs::hard_link_count(folder / "analytics.jsonl"), 1u);
   fs::remove_all(outside);
+}
+
+TEST_F(StrangeSaveFolder, ANumberTooLargeForAnyCostsOnlyItsValue) {
+  SavedValues veteran = VeteranSave();
+  veteran.emplace("Huge", 2.5f);
+  std::string save = WriteSaveText(veteran);
+  save.replace(save.find("\"Huge\": 2.5"), 11, "\"Huge\": 1e309");
+  std::ofstream(folder / SaveFiles::kSave) << save;
+  std::ofstream(folder / SaveFiles::kLastGood) << WriteSaveText({{"Whose", "older"}});
+  Launched program(folder, folder);
+  const auto isSaved = [&] {
+    try {
+      return Found(SaveFiles::kSave).contains(kWrittenAtLaunch);
+    } catch (const JsonError&) {
+      return false;
+    }
+  };
+  EXPECT_TRUE(Await(60, isSaved)) << program.Errors();
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0)) << program.Errors();
+  SavedValues found = Found(SaveFiles::kSave);
+  EXPECT_FALSE(found.contains("Whose")) << "the older copy took over";
+  veteran.erase("Huge");
+  EXPECT_EQ(
+      std::count_if(veteran.begin(), veteran.end(), [&](const auto& value) { return !found.contains(value.first); }), 0)
+      << "values were lost";
+  EXPECT_EQ(platform::AssetFolder(folder).Read("save.damaged-1.json"), save);
 }
 
 TEST_F(StrangeSaveFolder, ASaveThatOutgrowsTheFileSizeLimitFailsAsOnAFullDisk) {

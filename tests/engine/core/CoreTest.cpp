@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <climits>
 
 #include "engine/core/Display.h"
@@ -78,6 +80,22 @@ TEST(Json, RefusesWhatIsCutShortOrEndlesslyNested) {
   EXPECT_EQ(Json::Parse(R"({"a": [1, 2.5, "x\n"], /* note */ "b": null})").Dump(), R"({"a":[1,2.5,"x\n"],"b":null})");
   for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string(100000, '[')}) {
     EXPECT_THROW(Json::Parse(text), JsonError);
+  }
+}
+
+TEST(Json, ReadsANumberTooLargeForADoubleAsANullAndLeavesTheRest) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {{R"([1e309, -1.5E+400, 2e308, 1e-400, 1e308])", "[null,null,null,0,1e+308]"},
+               {"[1e999999999999999999999, 0.0000e400, 10000e305]", "[null,0,null]"},
+               {R"({"1e309": "1e309 \"1e309", "a": [1E309]})", R"({"1e309":"1e309 \"1e309","a":[null]})"}};
+  for (const auto& test : cases) EXPECT_EQ(Json::Parse(test.text).Dump(), test.read) << test.text;
+  try {
+    Json::Parse("[\n1e309,\n1,]", "file");
+    ADD_FAILURE() << "a text that is damaged besides still fails";
+  } catch (const JsonError& damage) {
+    EXPECT_THAT(damage.what(), testing::StartsWith("file:3:"));
   }
 }
 
