@@ -119,6 +119,28 @@ TEST(Input, ASecondFingerNeverBecomesThePrimaryOne) {
   EXPECT_TRUE(Input::PrimaryTouch()->began);
 }
 
+TEST(Runtime, AFailingSystemRunsAgainAtTheNextStepUnlessMemoryRanOut) {
+  struct Failing : System {
+    void OnInput() override {
+      ++runs;
+      if (isOutOfMemory) throw std::bad_alloc();
+      throw std::runtime_error("broken");
+    }
+    int runs = 0;
+    bool isOutOfMemory = false;
+  };
+  support::Sandbox sandbox;
+  auto& failing = Runtime::Slot<Failing>();
+  {
+    const support::ExpectedLog error("a system failed: broken");
+    sandbox.Step(2);
+    EXPECT_EQ(error.Count(), 2);
+  }
+  EXPECT_EQ(failing.runs, 2);
+  failing.isOutOfMemory = true;
+  EXPECT_THROW(sandbox.Step(), std::bad_alloc) << "it ends the game";
+}
+
 TEST(Runtime, AHiddenGameStandsStill) {
   support::Sandbox sandbox;
   sandbox.device.Send({Kind::Hidden});
