@@ -116,7 +116,8 @@ TEST_F(Prefs, InsideADamagedRecordEachMemberThatReadsWholeIsKept) {
       {R"({"Key":"gems","Value":2147483648})", mended},
       {R"({"Key":"gems","Value":"40"})", mended},
       {R"({"Key":"gems"})", mended},
-      {R"({"Key":7,"Value":41})", mended},
+      // Nothing tells whose it was, though the last good copy has a pair at its place.
+      {R"({"Key":7,"Value":41})", {{"coins", 2222}, {"hero", 5}}},
       {R"({"Key":"gems","Value":41},{"Key":"gems","Value":9})", mended},
       {R"({"Key":"shards","Value":0.5})", {{"coins", 2222}, {"hero", 5}}},
   };
@@ -127,7 +128,9 @@ TEST_F(Prefs, InsideADamagedRecordEachMemberThatReadsWholeIsKept) {
     const std::string save = WriteSaveText({{kScoresKey, damaged}, {kBagKey, R"({"data":["a",1.5,"c"]})"}});
     sandbox.Restart();
     engine::MemoryStorage& storage = sandbox.device.storage;
-    storage.files = {{SaveFiles::kSave, save}, {SaveFiles::kLastGood, WriteSaveText({{kScoresKey, lastGood}})}};
+    storage.files = {
+        {SaveFiles::kSave, save},
+        {SaveFiles::kLastGood, WriteSaveText({{kScoresKey, lastGood}, {kBagKey, R"({"data":["x","y","z"]})"}})}};
 
     const support::ExpectedLog warning("is damaged");
     const BetterPrefsDictionary_Int scores("Scores");
@@ -135,7 +138,7 @@ TEST_F(Prefs, InsideADamagedRecordEachMemberThatReadsWholeIsKept) {
     for (const auto& [key, value] : scores) kept.emplace_back(key, value);
     EXPECT_EQ(kept, test.kept);
     EXPECT_EQ(BetterPrefs::GetString(kScoresKey + "::Damaged"), damaged);
-    // An item keeps its place, so that those after it keep theirs.
+    // An item keeps its place, so that those after it keep theirs, and takes nothing from another at that place.
     const BetterPrefsListString bag("Bag");
     EXPECT_THAT(std::vector<std::string>(bag.begin(), bag.end()), ElementsAre("a", "", "c"));
     // The save as it was found, once however many records in it are damaged.

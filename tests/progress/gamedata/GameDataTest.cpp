@@ -107,6 +107,21 @@ TEST_F(SavedProgress, ADamagedRunResultIsSetAside) {
   EXPECT_EQ(BetterPrefs::GetString(kPendingKey + "::Damaged"), R"({"IsWaiting":tr)");
 }
 
+TEST_F(SavedProgress, ADamagedRunResultIsTakenWholeFromTheLastGoodCopyOrDropped) {
+  const std::string older = R"({"IsWaiting":true,"IsWin":true,"FirstClear":true,"Stage":1})";
+  for (const bool hasLastGood : {true, false}) {
+    SCOPED_TRACE(hasLastGood ? "with a last good copy" : "alone");
+    sandbox.Restart();
+    sandbox.device.storage.files = {
+        {engine::SaveFiles::kSave,
+         engine::WriteSaveText({{kPendingKey, R"({"IsWaiting":true,"IsWin":"yes","FirstClear":false,"Stage":4})"}})}};
+    if (hasLastGood)
+      sandbox.device.storage.files[engine::SaveFiles::kLastGood] = engine::WriteSaveText({{kPendingKey, older}});
+    const support::ExpectedLog log("'Game::Stage::Pending' is damaged");
+    EXPECT_EQ(GameData::Stage_Pending(), hasLastGood ? (Pending{true, true, true, 1}) : Pending());
+  }
+}
+
 // A member whose name is damaged is no member: the record keeps what it knows, as it would have written it.
 TEST_F(SavedProgress, AStageRecordWithADamagedNameIsMendedToTheShapeItWasWrittenIn) {
   const std::string key =
@@ -122,6 +137,23 @@ TEST_F(SavedProgress, AStageRecordWithADamagedNameIsMendedToTheShapeItWasWritten
   const support::ExpectedLog log("'Game::Stage::Data' is damaged");
   EXPECT_EQ(GameData::GetStagesData().GetOr("first").CompletionRate, 1);
   EXPECT_EQ(BetterPrefs::GetString(key), good);
+}
+
+// Its flags are known by their place, which is the milestone's.
+TEST_F(SavedProgress, ADamagedMilestoneFlagIsTakenFromTheSameMilestone) {
+  const std::string key =
+      "Game::Stage::Data|~*~|S<Corvane.BetterPrefs+DictionaryWrapper`2[System.String,Corvane.Game.StageProgressionData]"
+      ">";
+  sandbox.device.storage.files = {
+      {engine::SaveFiles::kSave,
+       engine::WriteSaveText(
+           {{key, R"({"data":[{"Key":"first","Value":{"CompletionRate":1,"Claimed":[false,7]}}]})"}})},
+      {engine::SaveFiles::kLastGood,
+       engine::WriteSaveText(
+           {{key, R"({"data":[{"Key":"first","Value":{"CompletionRate":1,"Claimed":[false,true]}}]})"}})}};
+  sandbox.Restart();
+  const support::ExpectedLog log("'Game::Stage::Data' is damaged");
+  EXPECT_THAT(GameData::GetStagesData().GetOr("first").Claimed, testing::ElementsAre(false, true));
 }
 
 TEST_F(SavedProgress, AbsurdNumbersAreReadAsOnesThatTheGameCanWorkWith) {
