@@ -66,7 +66,7 @@ FolderStorage::~FolderStorage() {
 }
 
 std::string FolderStorage::DefaultFolder() {
-  // A relative one would name another folder from each working directory, so it is passed over, as the rule says.
+  // A relative one would name another folder from each working directory, so it is passed over, as the XDG rule asks.
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
     return fs::path(data) / "treadfire";
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/treadfire";
@@ -230,7 +230,8 @@ std::string FolderStorage::PlainReason(const DiskFailure& failure) const {
       return "the disk is full";
     case EACCES:
     case EPERM:
-      // A file that is there may forbid it itself, where the folder would allow it.
+      // A file that is there may forbid it itself, where the folder would allow it; but a folder that refuses changes
+      // refuses every rename in it, whichever file is there.
       if (!failure.file.empty() && faccessat(_folder.Number(), ".", W_OK, AT_EACCESS) == 0 &&
           Disk::KindOf(_folder.Number(), failure.file) != "nothing")
         return fmt::format("the game may not change {}", failure.file);
