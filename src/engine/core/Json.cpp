@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -105,22 +106,31 @@ class JsonReader final : public nlohmann::json::json_sax_t {
 
 namespace {
 
-/// Whether a number that no double holds is too large for one, rather than too small.
+/// Whether a number, as JSON writes one, is too large for a double. It is read without its decimal point, so that the
+/// locale's does not matter.
 bool IsTooLarge(std::string_view number) {
   const std::size_t e = std::min(number.find_first_of("eE"), number.size());
-  const std::string_view mantissa = number.substr(0, e);
-  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-  const std::size_t lead = mantissa.find_first_of("123456789");
-  if (lead == std::string_view::npos) return false;
-  // The power of ten of the leading digit, less one, before the exponent.
-  long long power = lead < point ? static_cast<long long>(point - lead) : -static_cast<long long>(lead - point - 1);
-  if (e == number.size()) return power > 0;
-  std::string_view exponent = number.substr(e + 1);
-  if (exponent.starts_with('+')) exponent.remove_prefix(1);
+  std::string digits;
   long long shift = 0;
-  const auto [end, failure] = std::from_chars(exponent.data(), exponent.data() + exponent.size(), shift);
-  if (failure != std::errc()) return !exponent.starts_with('-');
-  return shift > 0 ? power > -shift : power + shift > 0;
+  bool isPastPoint = false;
+  for (const char letter : number.substr(0, e)) {
+    isPastPoint = isPastPoint || letter == '.';
+    if (letter != '.') digits += letter;
+    if (letter != '.' && isPastPoint) --shift;
+  }
+  if (digits.find_first_of("123456789") == std::string::npos) return false;
+  if (e < number.size()) {
+    std::string_view exponent = number.substr(e + 1);
+    if (exponent.starts_with('+')) exponent.remove_prefix(1);
+    long long power = 0;
+    const auto [end, failure] = std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    if (failure == std::errc::invalid_argument) return false;
+    // An exponent past any that a number could be read with.
+    constexpr long long kFarthest = 1'000'000;
+    if (failure != std::errc() || power > kFarthest || power < -kFarthest) return !exponent.starts_with('-');
+    shift += power;
+  }
+  return std::isinf(std::strtod(fmt::format("{}e{}", digits, shift).c_str(), nullptr));
 }
 
 /// `text` with each number that is too large for a double written over by a null of its length, outside texts only.
@@ -137,9 +147,7 @@ std::string WithNullForHugeNumbers(std::string_view text) {
     if (letter != '-' && (letter < '0' || letter > '9')) continue;
     const std::size_t end = std::min(mended.find_first_not_of("+-.0123456789eE", at), mended.size());
     const std::string_view number = std::string_view(mended).substr(at, end - at);
-    double value = 0;
-    const auto [last, failure] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (failure == std::errc::result_out_of_range && IsTooLarge(number) && number.size() >= 4)
+    if (number.size() >= 4 && IsTooLarge(number))
       mended.replace(at, number.size(), fmt::format("{:<{}}", "null", number.size()));
     at = end - 1;
   }

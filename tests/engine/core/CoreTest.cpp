@@ -87,9 +87,11 @@ TEST(Json, ReadsANumberTooLargeForADoubleAsANullAndLeavesTheRest) {
   const struct {
     const char* text;
     const char* read;
-  } cases[] = {{R"([1e309, -1.5E+400, 2e308, 1e-400, 1e308])", "[null,null,null,0,1e+308]"},
-               {"[1e999999999999999999999, 0.0000e400, 10000e305]", "[null,0,null]"},
-               {R"({"1e309": "1e309 \"1e309", "a": [1E309]})", R"({"1e309":"1e309 \"1e309","a":[null]})"}};
+  } cases[] = {
+      {R"([1e309, -1.5E+400, 2e308, 1e-400, 1e308])", "[null,null,null,0,1e+308]"},
+      {"[1e999999999999999999999, 0.0000e400, 10000e305, 1.8e308, 1e-9999999999999999999999]", "[null,0,null,null,0]"},
+      {"[1.7976931348623157e308, 1e309]", "[1.7976931348623157e+308,null]"},
+      {R"({"1e309": "1e309 \"1e309", "a": [1E309]})", R"({"1e309":"1e309 \"1e309","a":[null]})"}};
   for (const auto& test : cases) EXPECT_EQ(Json::Parse(test.text).Dump(), test.read) << test.text;
   try {
     Json::Parse("[\n1e309,\n1,]", "file");
