@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "foundation/prefs/StoredJson.h"
 
@@ -50,8 +51,9 @@ struct DictionaryWrapper {
   }
 
   /// Pairs go by key, each taking its value from the pair of that key in `good`. A pair that cannot be told by its key
-  /// is left out, as the pair at its place in `good` may be another key's. A repeated key takes, in the place of its
-  /// first pair, its pair in `good`, if that has it once.
+  /// is left out, as the pair at its place in `good` may be another key's; in the place of the first, each pair of
+  /// `good` whose key this dictionary lacks is taken, as the one lost may be any of them. A repeated key takes, in the
+  /// place of its first pair, its pair in `good`, if that has it once.
   static std::optional<Json> Mend(const Json& json, const Json* good) {
     const Json* pairs = json.Find("data");
     if (!pairs || !pairs->IsArray()) return EitherWhole<DictionaryWrapper>(json, good);
@@ -76,8 +78,17 @@ struct DictionaryWrapper {
 
     Json mended = Json::Array();
     std::set<TKey> repeated;
+    bool isLossTaken = false;
     for (const Json& pair : pairs->Items()) {
       const std::optional<TKey> key = KeyOf(pair);
+      if (!key && !std::exchange(isLossTaken, true)) {
+        for (const Json& goodPair : older) {
+          const auto goodKey = KeyOf(goodPair);
+          if (goodKey && !counts.contains(*goodKey) && olderCounts[*goodKey] == 1 &&
+              ReadsAs<DictionaryWrapperPair>(goodPair))
+            mended.Append(goodPair);
+        }
+      }
       if (!key) continue;
       if (counts[*key] > 1) {
         const Json* goodPair = repeated.insert(*key).second ? olderPair(*key) : nullptr;

@@ -116,8 +116,7 @@ TEST_F(Prefs, InsideADamagedRecordEachMemberThatReadsWholeIsKept) {
       {R"({"Key":"gems","Value":2147483648})", mended},
       {R"({"Key":"gems","Value":"40"})", mended},
       {R"({"Key":"gems"})", mended},
-      // Nothing tells whose it was, though the last good copy has a pair at its place.
-      {R"({"Key":7,"Value":41})", {{"coins", 2222}, {"hero", 5}}},
+      {R"({"Key":7,"Value":41})", mended},
       {R"({"Key":"gems","Value":41},{"Key":"gems","Value":9})", mended},
       {R"({"Key":"shards","Value":0.5})", {{"coins", 2222}, {"hero", 5}}},
   };
@@ -146,6 +145,27 @@ TEST_F(Prefs, InsideADamagedRecordEachMemberThatReadsWholeIsKept) {
     EXPECT_EQ(storage.Read("save.damaged-1.json"), save);
     EXPECT_FALSE(storage.Read("save.damaged-2.json"));
   }
+}
+
+// Whatever stands at its place in the last good copy, which here holds another order, and one balance more.
+TEST_F(Prefs, APairThatCannotBeToldByItsKeyTakesOnlyWhatTheDictionaryLacks) {
+  using engine::SaveFiles;
+  sandbox.Restart();
+  sandbox.device.storage.files = {
+      {SaveFiles::kSave,
+       WriteSaveText(
+           {{kScoresKey,
+             R"({"data":[{"Key":"coins","Value":2222},{"Kex":"gems","Value":41},{"Key":"hero","Value":5}]})"}})},
+      {SaveFiles::kLastGood,
+       WriteSaveText(
+           {{kScoresKey,
+             R"({"data":[{"Key":"coins","Value":1110},{"Key":"hero","Value":3},{"Key":"gems","Value":40},{"Key":"keys","Value":2}]})"}})}};
+  const support::ExpectedLog warning("is damaged");
+  const BetterPrefsDictionary_Int scores("Scores");
+  std::vector<std::pair<std::string, int>> kept;
+  for (const auto& [key, value] : scores) kept.emplace_back(key, value);
+  EXPECT_THAT(kept,
+              ElementsAre(std::pair("coins", 2222), std::pair("gems", 40), std::pair("keys", 2), std::pair("hero", 5)));
 }
 
 TEST_F(Prefs, ALiveDictionaryKeepsItsOrderAndWritesOnlyChanges) {
