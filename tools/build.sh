@@ -12,11 +12,25 @@ configure() {
 
 # build PRESET [TARGETS]: progress goes to standard error, leaving standard output to the program.
 build() {
-  local folder=$ROOT/build/$1
+  local - folder=$ROOT/build/$1 said status=0
+  set -o pipefail
   [[ -f $folder/build.ninja ]] || configure "$1" || return
-  # The browser compiler looks for Debian's node modules by this name.
-  NODE_PATH=/usr/share/nodejs ninja -C "$folder" -j "$JOBS" "${@:2}" >&2
+  said=$(mktemp)
+  run_ninja "$folder" "${@:2}" | tee "$said" >&2 || status=$?
+  # A system update installs headers dated older than the precompiled ones made from them, so no date shows that those
+  # are stale; only the compiler tells. They are made again.
+  if ((status != 0)) && grep -q 'has been modified since the precompiled header' "$said"; then
+    echo "A header changed under the precompiled headers, which are made again." >&2
+    rm -f "$folder"/*.pch
+    status=0
+    run_ninja "$folder" "${@:2}" >&2 || status=$?
+  fi
+  rm -f "$said"
+  return "$status"
 }
+
+# The browser compiler looks for Debian's node modules by this name.
+run_ninja() { NODE_PATH=/usr/share/nodejs ninja -C "$1" -j "$JOBS" "${@:2}"; }
 
 # build_site PRESET: the game as static files in build/web, with the assets of that host build.
 build_site() {

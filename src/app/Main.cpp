@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <random>
 
 #include "app/Boot.h"
@@ -67,12 +70,22 @@ void Describe(CLI::App& command, Options& options) {
       ->type_name("N");
 }
 
+constexpr const char* kOutOfMemory = "treadfire: out of memory; the game stops, and the save is left as it was\n";
+
 void Run(const Options& options, engine::Storage& storage) {
   platform::DesktopPlatform desktop(storage, options.windowSize);
   engine::Runtime runtime(desktop, options.seed);
-  engine::Preferences::Load();
-  app::Boot(options.boot);
-  desktop.Run(runtime);
+  try {
+    engine::Preferences::Load();
+    app::Boot(options.boot);
+    desktop.Run(runtime);
+  } catch (const std::bad_alloc&) {
+    // What the game holds may be half changed, so it stops here, before quitting would save it. What was already
+    // handed to the disk is whole, and is written.
+    storage.Flush();
+    std::fputs(kOutOfMemory, stderr);
+    std::_Exit(kFailed);
+  }
 }
 
 void Preview(const Options& options) {
@@ -100,6 +113,9 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const CLI::Success& request) {
     return command.exit(request);
+  } catch (const std::bad_alloc&) {
+    std::fputs(kOutOfMemory, stderr);
+    return kFailed;
   } catch (const CLI::ParseError& mistake) {
     fmt::print(stderr, "treadfire: {} (see --help)\n", mistake.what());
     return kBadUsage;

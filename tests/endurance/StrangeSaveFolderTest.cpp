@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "endurance/VeteranSave.h"
+#include "engine/core/Json.h"
 #include "engine/store/SaveFiles.h"
 #include "platform/shared/AssetFolder.h"
 #include "support/Unchangeable.h"
@@ -37,13 +39,18 @@ bool Await(double seconds, Condition isDone) {
   return isDone();
 }
 
-/// The real program, with neither a display nor sound, run by setpriv with `privileges`. What it says goes to a file
-/// beside the temporary folder. It is killed when this ends, if it has not ended by then.
+/// The real program, with neither a display nor sound, run by setpriv with `privileges`, and by prlimit with `limits`
+/// if there are any. What it says goes to a file beside the temporary folder. It is killed when this ends, if it has
+/// not ended by then.
 class Launched {
  public:
-  Launched(const fs::path& folder, const fs::path& temporary, const std::vector<std::string>& privileges = {})
+  Launched(const fs::path& folder, const fs::path& temporary, const std::vector<std::string>& privileges = {},
+           const std::vector<std::string>& limits = {})
       : _errors(temporary.string() + "-errors") {
-    std::vector<std::string> words = {"setpriv", "--pdeathsig=KILL"};
+    std::vector<std::string> words;
+    if (!limits.empty()) words.emplace_back("prlimit");
+    words.insert(words.end(), limits.begin(), limits.end());
+    words.insert(words.end(), {"setpriv", "--pdeathsig=KILL"});
     words.insert(words.end(), privileges.begin(), privileges.end());
     for (const char* word : {"--save-dir", folder.c_str(), "--size", "100x200"}) words.emplace_back(word);
     words.insert(words.begin() + static_cast<long>(words.size()) - 4, Program());
@@ -177,25 +184,96 @@ TEST_F(StrangeSaveFolder, EachSignalToEndTheGameSavesWhatItHoldsFirst) {
   }
 }
 
-TEST_F(StrangeSaveFolder, ALeftoverDraftThatMayNotBeWrittenHoldsUpNoSave) {
-  for (const bool isAnotherUsers : {true, false}) {
-    SCOPED_TRACE(isAnotherUsers ? "another user's" : "locked against changes");
-    Plant("before");
-    const fs::path draft = folder / "save.json.new";
-    std::ofstream(draft) << "theirs";
-    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-    if (isAnotherUsers && geteuid() != 0) continue;
-    if (isAnotherUsers) fs::permissions(folder, fs::perms::all);
-    if (!isAnotherUsers && !support::SetUnchangeable(draft, true)) continue;
-    Launched program(folder, folder, isAnotherUsers ? kAsNobody : std::vector<std::string>());
-    EXPECT_TRUE(Await(60, [&] { return Found(SaveFiles::kLastGood).contains(kWrittenAtLaunch); }));
-    program.Signal(SIGTERM);
-    EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0));
-    EXPECT_EQ(program.Errors().find("could not be"), std::string::npos) << program.Errors();
-    // The copy holds nothing that the save does not.
-    EXPECT_EQ(Found(SaveFiles::kSave), Found(SaveFiles::kLastGood));
-    support::SetUnchangeable(draft, false);
+/// Whether the leftover draft is another user's, or locked against changes.
+struct LeftoverDraftInPlay : StrangeSaveFolder, testing::WithParamInterface<bool> {};
+
+TEST_P(LeftoverDraftInPlay, ThatMayNotBeWrittenHoldsUpNoSave) {
+  const bool isAnotherUsers = GetParam();
+  Plant("before");
+  const fs::path draft = folder / "save.json.new";
+  std::ofstream(draft) << "theirs";
+  fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+  if (isAnotherUsers && geteuid() != 0) GTEST_SKIP() << "only root can run the game as another user";
+  if (isAnotherUsers) fs::permissions(folder, fs::perms::all);
+  if (!isAnotherUsers && !support::SetUnchangeable(draft, true))
+    GTEST_SKIP() << "this file system or user cannot lock a file";
+  Launched program(folder, folder, isAnotherUsers ? kAsNobody : std::vector<std::string>());
+  EXPECT_TRUE(Await(60, [&] { return Found(SaveFiles::kLastGood).contains(kWrittenAtLaunch); }));
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0));
+  EXPECT_EQ(program.Errors().find("could not be"), std::string::npos) << program.Errors();
+  // The copy holds nothing that the save does not.
+  EXPECT_EQ(Found(SaveFiles::kSave), Found(SaveFiles::kLastGood));
+  support::SetUnchangeable(draft, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(StrangeSaveFolder, LeftoverDraftInPlay, testing::Bool(),
+                         [](const auto& draft) { return draft.param ? "AnotherUsers" : "Locked"; });
+
+TEST_F(StrangeSaveFolder, AFileWithAnotherNameOutsideIsNeverWrittenThrough) {
+  // As a backup made of links leaves them, or as someone planted them.
+  const fs::path outside = folder.string() + "-outside";
+  fs::create_directory(outside);
+  Plant("before");
+  const char* linked[] = {"save.json.new", "save.last-good.json.new", "analytics.jsonl"};
+  for (const char* name : linked) {
+    std::ofstream(outside / name) << "theirs\n";
+    fs::create_hard_link(outside / name, folder / name);
   }
+  Launched program(folder, folder);
+  EXPECT_TRUE(Await(60, [&] { return Found(SaveFiles::kLastGood).contains(kWrittenAtLaunch); })) << program.Errors();
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0)) << program.Errors();
+  for (const char* name : linked) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(platform::AssetFolder(outside).Read(name), "theirs\n");
+  }
+  // The events go on from what the file held, in a file of its own.
+  const std::string events = platform::AssetFolder(folder).Read("analytics.jsonl").value_or("");
+  EXPECT_TRUE(events.starts_with("theirs\n{")) << events;
+  EXPECT_EQ(fs::hard_link_count(folder / "analytics.jsonl"), 1u);
+  fs::remove_all(outside);
+}
+
+TEST_F(StrangeSaveFolder, ANumberTooLargeForAnyCostsOnlyItsValue) {
+  SavedValues veteran = VeteranSave();
+  veteran.emplace("Huge", 2.5f);
+  std::string save = WriteSaveText(veteran);
+  save.replace(save.find("\"Huge\": 2.5"), 11, "\"Huge\": 1e309");
+  std::ofstream(folder / SaveFiles::kSave) << save;
+  std::ofstream(folder / SaveFiles::kLastGood) << WriteSaveText({{"Whose", "older"}});
+  Launched program(folder, folder);
+  const auto isSaved = [&] {
+    try {
+      return Found(SaveFiles::kSave).contains(kWrittenAtLaunch);
+    } catch (const JsonError&) {
+      return false;
+    }
+  };
+  EXPECT_TRUE(Await(60, isSaved)) << program.Errors();
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0)) << program.Errors();
+  SavedValues found = Found(SaveFiles::kSave);
+  EXPECT_FALSE(found.contains("Whose")) << "the older copy took over";
+  veteran.erase("Huge");
+  EXPECT_EQ(
+      std::count_if(veteran.begin(), veteran.end(), [&](const auto& value) { return !found.contains(value.first); }), 0)
+      << "values were lost";
+  EXPECT_EQ(platform::AssetFolder(folder).Read("save.damaged-1.json"), save);
+}
+
+TEST_F(StrangeSaveFolder, ASaveThatOutgrowsTheFileSizeLimitFailsAsOnAFullDisk) {
+  const std::string save = WriteSaveText(VeteranSave());
+  for (const char* name : {SaveFiles::kSave, SaveFiles::kLastGood}) std::ofstream(folder / name) << save;
+  // The launch's change makes the save grow past what it was.
+  Launched program(folder, folder, {}, {fmt::format("--fsize={}", save.size())});
+  EXPECT_TRUE(Await(60, [&] { return program.Errors().find("could not be written") != std::string::npos; }))
+      << program.Errors();
+  EXPECT_NE(program.Errors().find("File too large"), std::string::npos) << program.Errors();
+  EXPECT_FALSE(program.AwaitEnd(1)) << "it ended";
+  program.Signal(SIGTERM);
+  EXPECT_TRUE(EndsWith(program.AwaitEnd(30), 0)) << program.Errors();
+  EXPECT_EQ(platform::AssetFolder(folder).Read(SaveFiles::kSave), save);
 }
 
 TEST_F(StrangeSaveFolder, AGameWhoseFolderWasRemovedNeverWritesIntoTheOneMadeAtItsPath) {

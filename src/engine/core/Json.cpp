@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <nlohmann/json.hpp>
 
@@ -59,11 +61,14 @@ class JsonReader final : public nlohmann::json::json_sax_t {
   bool start_array(std::size_t) override { return Add(Json::Array()); }
   bool end_object() override { return Close(); }
   bool end_array() override { return Close(); }
+  bool HasHugeNumber() const { return _hasHugeNumber; }
   bool key(string_t& name) override {
     _key = name;
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
+    constexpr int kNumberOverflow = 406;
+    _hasHugeNumber = error.id == kNumberOverflow;
     const std::string_view message = error.what();
     const auto detail = message.find(": ");
     Fail(detail == std::string_view::npos ? message : message.substr(detail + 2));
@@ -96,10 +101,70 @@ class JsonReader final : public nlohmann::json::json_sax_t {
   Json _root;
   std::string _key;
   std::vector<Json*> _open;
+  bool _hasHugeNumber = false;
 };
 
+namespace {
+
+/// Whether a number, as JSON writes one, is too large for a double. It is read without its decimal point, so that the
+/// locale's does not matter.
+bool IsTooLarge(std::string_view number) {
+  const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+  std::string digits;
+  long long shift = 0;
+  bool isPastPoint = false;
+  for (const char letter : number.substr(0, e)) {
+    isPastPoint = isPastPoint || letter == '.';
+    if (letter != '.') digits += letter;
+    if (letter != '.' && isPastPoint) --shift;
+  }
+  if (digits.find_first_of("123456789") == std::string::npos) return false;
+  if (e < number.size()) {
+    std::string_view exponent = number.substr(e + 1);
+    if (exponent.starts_with('+')) exponent.remove_prefix(1);
+    long long power = 0;
+    const auto [end, failure] = std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+    if (failure == std::errc::invalid_argument) return false;
+    // An exponent past any that a number could be read with.
+    constexpr long long kFarthest = 1'000'000;
+    if (failure != std::errc() || power > kFarthest || power < -kFarthest) return !exponent.starts_with('-');
+    shift += power;
+  }
+  return std::isinf(std::strtod(fmt::format("{}e{}", digits, shift).c_str(), nullptr));
+}
+
+/// `text` with each number that is too large for a double written over by a null of its length, outside texts only.
+std::string WithNullForHugeNumbers(std::string_view text) {
+  std::string mended(text);
+  bool isInText = false;
+  for (std::size_t at = 0; at < mended.size(); ++at) {
+    const char letter = mended[at];
+    if (isInText || letter == '"') {
+      if (isInText && letter == '\\') ++at;
+      isInText = letter == '"' ? !isInText : isInText;
+      continue;
+    }
+    if (letter != '-' && (letter < '0' || letter > '9')) continue;
+    const std::size_t end = std::min(mended.find_first_not_of("+-.0123456789eE", at), mended.size());
+    const std::string_view number = std::string_view(mended).substr(at, end - at);
+    if (number.size() >= 4 && IsTooLarge(number))
+      mended.replace(at, number.size(), fmt::format("{:<{}}", "null", number.size()));
+    at = end - 1;
+  }
+  return mended;
+}
+
+}  // namespace
+
 Json Json::Parse(std::string_view text, const char* file, int firstLine) {
-  return JsonReader(file, firstLine).Read(text);
+  JsonReader reader(file, firstLine);
+  try {
+    return reader.Read(text);
+  } catch (const JsonError&) {
+    if (!reader.HasHugeNumber()) throw;
+  }
+  // Such a number is JSON all the same, which the parser refuses: read as a null, it costs only what asks for it.
+  return JsonReader(file, firstLine).Read(WithNullForHugeNumbers(text));
 }
 
 Json Json::Array() {

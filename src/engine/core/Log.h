@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <exception>
+#include <new>
 #include <string_view>
 
 namespace engine {
@@ -34,11 +35,14 @@ class Log {
   static void Write(Level level, fmt::string_view format, fmt::format_args args);
 };
 
-/// Runs `action`; an exception ends it and is logged, and the caller goes on.
+/// Runs `action`; an exception ends it and is logged, and the caller goes on. Running out of memory is the one failure
+/// let through, as every part would fail by it in turn: it ends the game. The same holds wherever game code is run.
 template <class Action>
 void Shielded(std::string_view what, Action&& action) {
   try {
     action();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& failure) {
     Log::Error("{} failed: {}", what, failure.what());
   }

@@ -38,6 +38,8 @@ void Component::SyncHooks() {
 void Component::RunHook(void (Component::*hook)()) {
   try {
     (this->*hook)();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& failure) {
     Hooks::Report(*this, failure);
   }

@@ -77,6 +77,8 @@ void Container::Inject(Component& component) {
   for (const FieldInfo& field : component._type->fields) {
     try {
       if (field.kind->inject) field.kind->inject(field.in(component), *this);
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const std::exception& failure) {
       Hooks::Report(component, failure);
     }

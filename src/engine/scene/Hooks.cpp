@@ -78,6 +78,8 @@ void Hooks::RunPass(const std::vector<Component*>& components) {
       continue;
     try {
       (component->*kHook)();
+    } catch (const std::bad_alloc&) {
+      throw;
     } catch (const std::exception& failure) {
       Report(*component, failure);
     }

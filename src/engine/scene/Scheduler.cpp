@@ -44,6 +44,8 @@ void Scheduler::Cancel(const Object* owner, const std::type_info& kind) {
 void Scheduler::Step(Job& job, Moment moment) {
   try {
     if (!job.Step(moment)) job.Cancel();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception& failure) {
     job.Cancel();
     Log::Error("delayed work of {} failed: {}", job._home ? job._home->Path() : "a service", failure.what());

@@ -36,11 +36,12 @@ std::optional<Json> BetterPrefs::GetStruct(const std::string& key, const std::st
 
 bool BetterPrefs::HasStruct(const std::string& key, const std::string& type) { return HasKey(GetStructKey(key, type)); }
 
-void BetterPrefs::ReadRescued(const std::string& key, const std::string& type, Mender mend,
-                              const std::function<void()>& read) {
+BetterPrefs::Source BetterPrefs::ReadRescued(const std::string& key, const std::string& type, Mender mend,
+                                             const std::function<void()>& read) {
   std::string damaged;
   try {
-    return read();
+    read();
+    return Source::AsItStood;
   } catch (const JsonError& fault) {
     damaged = SetAside(key, type, fault);
   }
@@ -53,7 +54,7 @@ void BetterPrefs::ReadRescued(const std::string& key, const std::string& type, M
           "the saved value '{}' keeps what reads whole of it; the rest is taken from the last good copy of the "
           "save where that has it, or starts empty",
           key);
-      return;
+      return Source::Mended;
     } catch (const JsonError& fault) {
       DeleteKey(recordKey);
       Log::Warning("the saved value '{}' cannot be mended: {}", key, fault.what());
@@ -64,7 +65,7 @@ void BetterPrefs::ReadRescued(const std::string& key, const std::string& type, M
     try {
       read();
       Log::Warning("the saved value '{}' is taken from the last good copy of the save", key);
-      return;
+      return Source::LastGood;
     } catch (const JsonError& fault) {
       DeleteKey(recordKey);
       Log::Warning("the last good copy of the saved value '{}' is damaged too: {}", key, fault.what());
@@ -72,6 +73,7 @@ void BetterPrefs::ReadRescued(const std::string& key, const std::string& type, M
   }
   Log::Warning("the saved value '{}' starts empty", key);
   read();
+  return Source::Nothing;
 }
 
 std::optional<std::string> BetterPrefs::Mended(const std::string& damaged, const std::string& recordKey, Mender mend) {

@@ -92,12 +92,13 @@ class BetterPrefs {
   /// whole; the others are taken from the same record in the last good copy of the save where that has them whole, and
   /// otherwise take their defaults. Any other record is taken whole from the last good copy if that has it whole, and
   /// otherwise left out. Then `read` is called again. Either way the last good copy is kept as it is for the rest of
-  /// this run.
-  static void ReadRescued(const std::string& key, const std::string& type, Mender mend,
-                          const std::function<void()>& read);
+  /// this run. Gives where what was read came from.
+  enum class Source { AsItStood, Mended, LastGood, Nothing };
+  static Source ReadRescued(const std::string& key, const std::string& type, Mender mend,
+                            const std::function<void()>& read);
   template <class T>
-  static void ReadRescued(const std::string& key, const std::function<void()>& read) {
-    ReadRescued(key, Stored<T>::Name(), &Stored<T>::Mend, read);
+  static Source ReadRescued(const std::string& key, const std::function<void()>& read) {
+    return ReadRescued(key, Stored<T>::Name(), &Stored<T>::Mend, read);
   }
 
   /// Erases the whole save. Live collections, and so the balances, are emptied with it.

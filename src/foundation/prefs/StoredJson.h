@@ -32,8 +32,10 @@ std::optional<Json> EitherWhole(const Json& json, const Json* good) {
 ///
 /// `Mend(json, good)` gives what reads whole of `json`, with each part that does not taken from `good`, the same value
 /// in an older copy, where that has it whole; nothing if neither has it, and the value then takes its default. Members
-/// go by name, and one that the record does not know is left out; items of a list go by place, and a record may mend
-/// its own way with a static `Mend` of its own.
+/// go by name, and one that the record does not know is left out. Nothing is matched by its place: an item of a list
+/// that does not read whole keeps only what it can tell of itself. A record may mend its own way with a static `Mend`
+/// of its own; one that tells of a single event mends nothing, so that it is taken whole from the older copy or not at
+/// all, rather than joined from two.
 template <class T>
 struct Stored {
   static std::string Name() { return T::StoredName(); }
@@ -63,21 +65,25 @@ struct Stored {
     if constexpr (requires { T::Mend(json, good); }) {
       return T::Mend(json, good);
     } else {
-      if (!json.IsMap()) return EitherWhole<T>(json, good);
-      // Only the members that the record knows, as it would write itself: one whose name is damaged is no member.
-      Json mended = Json::Map();
-      const T defaults{};
-      ForEachField(defaults, [&]<class Field>(const char* name, const Field& fallback) {
-        const Json* member = json.Find(name);
-        const Json* goodMember = good ? good->Find(name) : nullptr;
-        if (!member && !kNeedsEveryMember) return;
-        std::optional<Json> value = member       ? Stored<Field>::Mend(*member, goodMember)
-                                    : goodMember ? EitherWhole<Field>(*goodMember, nullptr)
-                                                 : std::nullopt;
-        mended.Set(name, value ? std::move(*value) : Stored<Field>::Write(fallback));
-      });
-      return mended;
+      return MendMembers(json, good);
     }
+  }
+  /// Member by member, as `Mend` does for a record that has none of its own.
+  static std::optional<Json> MendMembers(const Json& json, const Json* good) {
+    if (!json.IsMap()) return EitherWhole<T>(json, good);
+    // Only the members that the record knows, as it would write itself: one whose name is damaged is no member.
+    Json mended = Json::Map();
+    const T defaults{};
+    ForEachField(defaults, [&]<class Field>(const char* name, const Field& fallback) {
+      const Json* member = json.Find(name);
+      const Json* goodMember = good ? good->Find(name) : nullptr;
+      if (!member && !kNeedsEveryMember) return;
+      std::optional<Json> value = member       ? Stored<Field>::Mend(*member, goodMember)
+                                  : goodMember ? EitherWhole<Field>(*goodMember, nullptr)
+                                               : std::nullopt;
+      mended.Set(name, value ? std::move(*value) : Stored<Field>::Write(fallback));
+    });
+    return mended;
   }
 
  private:
@@ -131,10 +137,14 @@ struct Stored<std::vector<T>> {
     for (const Json& item : json.Items()) list.push_back(Stored<T>::Read(item));
     return list;
   }
-  /// An item that cannot be mended keeps its place, with its default, so that the items after it keep theirs.
-  static std::optional<Json> Mend(const Json& json, const Json* good) {
+  /// An item that cannot be mended keeps its place, with its default, so that the items after it keep theirs. The item
+  /// at the same place in `good` may be another thing's, and lends it nothing.
+  static std::optional<Json> Mend(const Json& json, const Json* good) { return MendByPlace(json, good, false); }
+  /// The same for a list whose places are what its items are known by, such as one flag for each milestone of a stage:
+  /// a damaged item is taken from the one at its place in `good`.
+  static std::optional<Json> MendByPlace(const Json& json, const Json* good, bool isPlaceTheKey = true) {
     if (!json.IsArray()) return EitherWhole<std::vector<T>>(json, good);
-    const std::vector<Json>* goodItems = good && good->IsArray() ? &good->Items() : nullptr;
+    const std::vector<Json>* goodItems = isPlaceTheKey && good && good->IsArray() ? &good->Items() : nullptr;
     Json mended = Json::Array();
     for (std::size_t place = 0; place < json.Items().size(); ++place) {
       const Json* goodItem = goodItems && place < goodItems->size() ? &(*goodItems)[place] : nullptr;

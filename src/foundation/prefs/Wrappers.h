@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "foundation/prefs/StoredJson.h"
 
@@ -49,10 +50,10 @@ struct DictionaryWrapper {
     return dictionary;
   }
 
-  /// Pairs go by key, each taking its value from the pair of that key in `good`. A pair that cannot be told by its key,
-  /// which is unreadable or repeated, takes the pair at its place in `good`, if that is of the same key or of one that
-  /// this dictionary lacks; a repeated key that finds none there takes its pair in `good` at the end. What finds
-  /// nothing is left out.
+  /// Pairs go by key, each taking its value from the pair of that key in `good`. A pair that cannot be told by its key
+  /// is left out, as the pair at its place in `good` may be another key's; in the place of the first, each pair of
+  /// `good` whose key this dictionary lacks is taken, as the one lost may be any of them. A repeated key takes, in the
+  /// place of its first pair, its pair in `good`, if that has it once.
   static std::optional<Json> Mend(const Json& json, const Json* good) {
     const Json* pairs = json.Find("data");
     if (!pairs || !pairs->IsArray()) return EitherWhole<DictionaryWrapper>(json, good);
@@ -76,32 +77,31 @@ struct DictionaryWrapper {
     };
 
     Json mended = Json::Array();
-    std::set<TKey> taken;
-    const auto take = [&](const TKey& key, Json pair) {
-      mended.Append(std::move(pair));
-      taken.insert(key);
-    };
-    for (std::size_t place = 0; place < pairs->Items().size(); ++place) {
-      const Json& pair = pairs->Items()[place];
+    std::set<TKey> repeated;
+    bool isLossTaken = false;
+    for (const Json& pair : pairs->Items()) {
       const std::optional<TKey> key = KeyOf(pair);
-      if (key && counts[*key] == 1) {
-        const Json* value = pair.Find("Value");
-        const Json* goodPair = olderPair(*key);
-        const Json* goodValue = goodPair ? goodPair->Find("Value") : nullptr;
-        std::optional<Json> mendedValue = value       ? Stored<TValue>::Mend(*value, goodValue)
-                                          : goodValue ? EitherWhole<TValue>(*goodValue, nullptr)
-                                                      : std::nullopt;
-        if (mendedValue) take(*key, Json::Map().Set("Key", *pair.Find("Key")).Set("Value", std::move(*mendedValue)));
+      if (!key && !std::exchange(isLossTaken, true)) {
+        for (const Json& goodPair : older) {
+          const auto goodKey = KeyOf(goodPair);
+          if (goodKey && !counts.contains(*goodKey) && olderCounts[*goodKey] == 1 &&
+              ReadsAs<DictionaryWrapperPair>(goodPair))
+            mended.Append(goodPair);
+        }
+      }
+      if (!key) continue;
+      if (counts[*key] > 1) {
+        const Json* goodPair = repeated.insert(*key).second ? olderPair(*key) : nullptr;
+        if (goodPair && ReadsAs<DictionaryWrapperPair>(*goodPair)) mended.Append(*goodPair);
         continue;
       }
-      if (place >= older.size() || !ReadsAs<DictionaryWrapperPair>(older[place])) continue;
-      const TKey olderKey = *KeyOf(older[place]);
-      const bool isFree = olderKey == key || !counts.contains(olderKey);
-      if (isFree && olderCounts[olderKey] == 1 && !taken.contains(olderKey)) take(olderKey, older[place]);
-    }
-    for (const auto& [key, count] : counts) {
-      const Json* goodPair = count > 1 && !taken.contains(key) ? olderPair(key) : nullptr;
-      if (goodPair && ReadsAs<DictionaryWrapperPair>(*goodPair)) take(key, *goodPair);
+      const Json* value = pair.Find("Value");
+      const Json* goodPair = olderPair(*key);
+      const Json* goodValue = goodPair ? goodPair->Find("Value") : nullptr;
+      std::optional<Json> mendedValue = value       ? Stored<TValue>::Mend(*value, goodValue)
+                                        : goodValue ? EitherWhole<TValue>(*goodValue, nullptr)
+                                                    : std::nullopt;
+      if (mendedValue) mended.Append(Json::Map().Set("Key", *pair.Find("Key")).Set("Value", std::move(*mendedValue)));
     }
     return Json(json).Set("data", std::move(mended));
   }

@@ -98,15 +98,18 @@ int Disk::OpenFile(int folder, const std::string& name, int flags, Asides* aside
 }
 
 int Disk::OpenDraft(int folder, const std::string& name, std::string& draft, Asides* asides) {
-  // A draft left by a run under another user, or one locked against changes, must not stop every save. Each name that
-  // is passed over holds such a file, so this ends.
+  // Only a file made here and now is written: a leftover draft may be a link to a file elsewhere. One that cannot be
+  // removed, such as one locked against changes, is passed over for a name of its own. Each name that is passed over
+  // holds such a file, so this ends.
   for (int number = 0;; ++number) {
     draft = number == 0 ? name + ".new" : fmt::format("{}.new-{}", name, number);
-    for (bool isRemoved = false;; isRemoved = true) {
-      const int opened = OpenFile(folder, draft, O_WRONLY | O_CREAT | O_TRUNC, asides);
-      if (opened >= 0 || (errno != EACCES && errno != EPERM) || !IsThere(folder, draft)) return opened;
-      if (isRemoved || Remove(folder, draft) != 0) break;
+    if (IsInTheWay(folder, draft)) {
+      MoveAside(folder, draft, asides);
+    } else {
+      Remove(folder, draft);
     }
+    const int opened = OpenPlain(folder, draft, O_WRONLY | O_CREAT | O_EXCL);
+    if (opened >= 0 || !IsThere(folder, draft)) return opened;
   }
 }
 
@@ -122,8 +125,21 @@ void Disk::ReplaceFile(int folder, const std::string& name, std::string_view byt
 }
 
 void Disk::AppendToFile(int folder, const std::string& name, std::string_view bytes, Asides* asides) {
-  const Descriptor file(OpenFile(folder, name, O_WRONLY | O_CREAT | O_APPEND, asides));
-  Require(file.IsOpen() && WriteAll(file.Number(), bytes), name);
+  const Descriptor file(OpenFile(folder, name, O_RDWR | O_CREAT | O_APPEND, asides));
+  Require(file.IsOpen(), name);
+  struct stat status {};
+  Require(fstat(file.Number(), &status) == 0, name);
+  if (status.st_nlink <= 1) return Require(WriteAll(file.Number(), bytes), name);
+  // A file with another name too, as a backup made of links has, is shared: appended to, the other would change. It is
+  // copied to a file of its own instead.
+  std::string copy;
+  char buffer[16 * 1024];
+  for (long got; (got = pread(file.Number(), buffer, sizeof buffer, static_cast<off_t>(copy.size()))) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    Require(got > 0, name);
+    copy.append(buffer, static_cast<std::size_t>(got));
+  }
+  ReplaceFile(folder, name, copy.append(bytes), asides);
 }
 
 }  // namespace platform

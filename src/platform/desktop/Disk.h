@@ -35,7 +35,8 @@ class Disk {
   virtual int Remove(int folder, const std::string& name);
 
   /// Leaves the old file or the new one, wherever it stops. Both throw a `DiskFailure` when a step fails. Each adds to
-  /// `asides` where what stood in the way went, even when it fails later.
+  /// `asides` where what stood in the way went, even when it fails later. Neither writes into a file that has another
+  /// name too: appending to one replaces it with a copy of its own.
   void ReplaceFile(int folder, const std::string& name, std::string_view bytes, Asides* asides = nullptr);
   void AppendToFile(int folder, const std::string& name, std::string_view bytes, Asides* asides = nullptr);
 
@@ -49,8 +50,8 @@ class Disk {
  private:
   /// -1 if what is there is no plain file, even if it could be opened.
   int OpenPlain(int folder, const std::string& name, int flags);
-  /// A draft of the file, opened empty. One that is left over and may not be written is removed, or where it cannot
-  /// be, passed over for a name of its own.
+  /// A draft of the file, made anew: what is left over at its name is removed first, or where it cannot be, passed
+  /// over for a name of its own.
   int OpenDraft(int folder, const std::string& name, std::string& draft, Asides* asides);
   bool MoveAside(int folder, const std::string& name, Asides* asides);
   bool WriteAll(int file, std::string_view bytes);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -44,6 +45,9 @@ void RequireRoomForFiles(int folder, const std::string& path) {
 
 FolderStorage::FolderStorage(std::string folder, Disk& disk)
     : _path(std::move(folder)), _disk(disk), _folder(OpenFolder(_path)) {
+  // A file grown past the user's size limit would end the game by this signal, the change lost; ignored, the write
+  // fails instead, and is told as one.
+  std::signal(SIGXFSZ, SIG_IGN);
   // A file system that has no locks is no reason to refuse to play.
   if (flock(_folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
     throw std::runtime_error(fmt::format("another copy of the game is using the save folder {}", _path));
@@ -62,7 +66,9 @@ FolderStorage::~FolderStorage() {
 }
 
 std::string FolderStorage::DefaultFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "treadfire";
+  // A relative one would name another folder from each working directory, so it is passed over, as the XDG rule asks.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
+    return fs::path(data) / "treadfire";
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/treadfire";
   throw std::runtime_error("there is no home folder to keep the save in; name a folder with --save-dir");
 }
@@ -224,8 +230,10 @@ std::string FolderStorage::PlainReason(const DiskFailure& failure) const {
       return "the disk is full";
     case EACCES:
     case EPERM:
-      // A file that is there may forbid it itself, where the folder would allow it.
-      if (!failure.file.empty() && Disk::KindOf(_folder.Number(), failure.file) != "nothing")
+      // A file that is there may forbid it itself, where the folder would allow it; but a folder that refuses changes
+      // refuses every rename in it, whichever file is there.
+      if (!failure.file.empty() && faccessat(_folder.Number(), ".", W_OK, AT_EACCESS) == 0 &&
+          Disk::KindOf(_folder.Number(), failure.file) != "nothing")
         return fmt::format("the game may not change {}", failure.file);
       return "the save folder cannot be written to";
     case EROFS:

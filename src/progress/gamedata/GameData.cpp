@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/store/Preferences.h"
 #include "foundation/currencies/CurrencyManager.h"
 #include "foundation/helpers/BetterRandom.h"
 #include "progress/heroes/PlayerCharacterType.h"
@@ -66,8 +67,15 @@ void GameData::SetStage_Selected(int value) { BetterPrefs::SetInt(kStageSelected
 
 GameData::PendingStageCompletedData GameData::Stage_Pending() {
   PendingStageCompletedData pending;
-  BetterPrefs::ReadRescued<PendingStageCompletedData>(
+  const auto source = BetterPrefs::ReadRescued<PendingStageCompletedData>(
       kStagePending, [&] { pending = BetterPrefs::GetStruct<PendingStageCompletedData>(kStagePending); });
+  // The milestones are the same run's, so they come from the same copy of the save.
+  if (source != BetterPrefs::Source::AsItStood) {
+    const auto older = source == BetterPrefs::Source::LastGood
+                           ? engine::Preferences::GetLastGoodString(kStagePendingMilestones)
+                           : std::nullopt;
+    older ? BetterPrefs::SetString(kStagePendingMilestones, *older) : BetterPrefs::DeleteKey(kStagePendingMilestones);
+  }
   pending.Stage = Clamp(pending.Stage, 0, kMostCounted);
   // Places joined by commas; anything else is passed over.
   const std::string milestones = BetterPrefs::GetString(kStagePendingMilestones);

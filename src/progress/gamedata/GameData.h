@@ -29,6 +29,10 @@ class GameData {
     bool operator==(const PendingStageCompletedData&) const = default;
 
     REFLECT_RECORD(PendingStageCompletedData, IsWaiting, IsWin, FirstClear, Stage)
+
+    /// One run's, so none of it is mended from another's: damaged, it is taken whole from the last good copy, or
+    /// dropped.
+    static std::optional<Json> Mend(const Json&, const Json*) { return std::nullopt; }
   };
 
   static bool AgreeToTerms();

@@ -34,6 +34,9 @@ struct OwedRun {
 
   REFLECT_RECORD(OwedRun, IsOwed, IsWin, CompletionRate, Stage, Coins, Gems, HeroShards, WeaponCards, ReachedMilestones)
 
+  /// One run's, so none of it is mended from another's: damaged, it is taken whole from the last good copy, or dropped.
+  static std::optional<Json> Mend(const Json&, const Json*) { return std::nullopt; }
+
   /// Takes the place of any run that was owed.
   static void Owe(const OwedRun& run);
   /// What is owed; `IsOwed` is false when nothing is. A damaged record is set aside and read as nothing.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <climits>
 
 #include "engine/core/Display.h"
@@ -81,6 +83,24 @@ TEST(Json, RefusesWhatIsCutShortOrEndlesslyNested) {
   }
 }
 
+TEST(Json, ReadsANumberTooLargeForADoubleAsANullAndLeavesTheRest) {
+  const struct {
+    const char* text;
+    const char* read;
+  } cases[] = {
+      {R"([1e309, -1.5E+400, 2e308, 1e-400, 1e308])", "[null,null,null,0,1e+308]"},
+      {"[1e999999999999999999999, 0.0000e400, 10000e305, 1.8e308, 1e-9999999999999999999999]", "[null,0,null,null,0]"},
+      {"[1.7976931348623157e308, 1e309]", "[1.7976931348623157e+308,null]"},
+      {R"({"1e309": "1e309 \"1e309", "a": [1E309]})", R"({"1e309":"1e309 \"1e309","a":[null]})"}};
+  for (const auto& test : cases) EXPECT_EQ(Json::Parse(test.text).Dump(), test.read) << test.text;
+  try {
+    Json::Parse("[\n1e309,\n1,]", "file");
+    ADD_FAILURE() << "a text that is damaged besides still fails";
+  } catch (const JsonError& damage) {
+    EXPECT_THAT(damage.what(), testing::StartsWith("file:3:"));
+  }
+}
+
 TEST(Input, ASecondFingerNeverBecomesThePrimaryOne) {
   support::Sandbox sandbox;
   sandbox.device.SetScreen({1000, 400});
@@ -99,6 +119,28 @@ TEST(Input, ASecondFingerNeverBecomesThePrimaryOne) {
   sandbox.Step(2);
   ASSERT_NE(Input::PrimaryTouch(), nullptr) << "a touch that follows a lift within one frame still counts";
   EXPECT_TRUE(Input::PrimaryTouch()->began);
+}
+
+TEST(Runtime, AFailingSystemRunsAgainAtTheNextStepUnlessMemoryRanOut) {
+  struct Failing : System {
+    void OnInput() override {
+      ++runs;
+      if (isOutOfMemory) throw std::bad_alloc();
+      throw std::runtime_error("broken");
+    }
+    int runs = 0;
+    bool isOutOfMemory = false;
+  };
+  support::Sandbox sandbox;
+  auto& failing = Runtime::Slot<Failing>();
+  {
+    const support::ExpectedLog error("a system failed: broken");
+    sandbox.Step(2);
+    EXPECT_EQ(error.Count(), 2);
+  }
+  EXPECT_EQ(failing.runs, 2);
+  failing.isOutOfMemory = true;
+  EXPECT_THROW(sandbox.Step(), std::bad_alloc) << "it ends the game";
 }
 
 TEST(Runtime, AHiddenGameStandsStill) {

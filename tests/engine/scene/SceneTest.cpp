@@ -28,6 +28,7 @@ class Diarist final : public Component {
   }
 
   bool throws = false;
+  bool runsOutOfMemory = false;
   Event<> Rang;
   Event<std::string> Said;
   Ref<Diarist> other;
@@ -40,6 +41,7 @@ class Diarist final : public Component {
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
   void OnFrame() override {
+    if (std::exchange(runsOutOfMemory, false)) throw std::bad_alloc();
     if (std::exchange(throws, false)) other->Note("unreachable");
   }
 
@@ -73,6 +75,15 @@ TEST(Scene, AFailingHookIsLoggedAndTheGameGoesOn) {
   sandbox.Step(5, 0.02);
   EXPECT_EQ(error.Count(), 1);
   EXPECT_EQ(sandbox.Find("B").Position().z, 5);
+}
+
+TEST(Scene, RunningOutOfMemoryInAHookOrADelayEndsTheGame) {
+  Sandbox sandbox(R"({"children": {"A": {"Diarist": {}}}})");
+  auto& diarist = sandbox.Find<Diarist>("A");
+  diarist.runsOutOfMemory = true;
+  EXPECT_THROW(sandbox.Step(), std::bad_alloc);
+  Delay(&diarist, 0.1f, [] { throw std::bad_alloc(); });
+  EXPECT_THROW(sandbox.Run(1), std::bad_alloc);
 }
 
 TEST(Scene, RoutinesStopWithTheirObjectWhileDelaysGoOn) {

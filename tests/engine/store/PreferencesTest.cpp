@@ -152,10 +152,14 @@ TEST_F(PreferencesTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyTakesOver) {
 
 TEST_F(PreferencesTest, AValueOfTheWrongKindCostsOnlyItself) {
   // The last good copy is older, and lacks the name.
-  const SavedValues older = {{"coins", 10}, {"level", 3}, {"rate", 0.5f}};
-  std::string damaged = WriteSaveText({{"coins", 5597}, {"level", 7}, {"rate", 0.25f}, {"name", "Ada"}});
+  const SavedValues older = {{"coins", 10}, {"level", 3}, {"rate", 0.5f}, {"speed", 1.5f}};
+  std::string damaged =
+      WriteSaveText({{"coins", 5597}, {"level", 7}, {"rate", 0.25f}, {"speed", 2.5f}, {"gems", 40}, {"name", "Ada"}});
+  // A number too large for any, though JSON, is of no kind.
   for (const auto& [line, wrong] : {std::pair{"\"level\": 7", "\"level\": \"7\""},
                                     {"\"rate\": 0.25", "\"rate\": {}"},
+                                    {"\"speed\": 2.5", "\"speed\": 1e309"},
+                                    {"\"gems\": 40", "\"gems\": -2.5E+400"},
                                     {"\"name\": \"Ada\"", "\"name\": 12"}}) {
     damaged.replace(damaged.find(line), std::string_view(line).size(), wrong);
   }
@@ -165,16 +169,18 @@ TEST_F(PreferencesTest, AValueOfTheWrongKindCostsOnlyItself) {
   EXPECT_EQ(Preferences::GetInt("coins"), 5597);
   EXPECT_EQ(Preferences::GetInt("level"), 3);
   EXPECT_EQ(Preferences::GetFloat("rate"), 0.5f);
+  EXPECT_EQ(Preferences::GetFloat("speed"), 1.5f);
+  EXPECT_FALSE(Preferences::HasKey("gems"));
   EXPECT_FALSE(Preferences::HasKey("name"));
-  EXPECT_EQ(warning.Count(), 3);
+  EXPECT_EQ(warning.Count(), 5);
   Preferences::SetInt("coins", 5600);
   sandbox.Run(1);
-  EXPECT_EQ(OnDisk(), (SavedValues{{"coins", 5600}, {"level", 3}, {"rate", 0.5f}}));
+  EXPECT_EQ(OnDisk(), (SavedValues{{"coins", 5600}, {"level", 3}, {"rate", 0.5f}, {"speed", 1.5f}}));
   EXPECT_EQ(storage.Read("save.damaged-1.json"), damaged) << "what was refused can still be rescued";
   EXPECT_EQ(storage.Read(SaveFiles::kLastGood), WriteSaveText(older)) << "until a launch reads the save whole";
 
   sandbox.Restart();
-  for (const char* key : {"coins", "level", "rate"}) Preferences::GetInt(key);
+  for (const char* key : {"coins", "level", "rate", "speed"}) Preferences::GetInt(key);
   Preferences::SetInt("coins", 5601);
   sandbox.Run(1);
   EXPECT_EQ(ReadSaveText(storage.files.at(SaveFiles::kLastGood), ""), OnDisk());

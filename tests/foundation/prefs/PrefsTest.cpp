@@ -127,7 +127,9 @@ TEST_F(Prefs, InsideADamagedRecordEachMemberThatReadsWholeIsKept) {
     const std::string save = WriteSaveText({{kScoresKey, damaged}, {kBagKey, R"({"data":["a",1.5,"c"]})"}});
     sandbox.Restart();
     engine::MemoryStorage& storage = sandbox.device.storage;
-    storage.files = {{SaveFiles::kSave, save}, {SaveFiles::kLastGood, WriteSaveText({{kScoresKey, lastGood}})}};
+    storage.files = {
+        {SaveFiles::kSave, save},
+        {SaveFiles::kLastGood, WriteSaveText({{kScoresKey, lastGood}, {kBagKey, R"({"data":["x","y","z"]})"}})}};
 
     const support::ExpectedLog warning("is damaged");
     const BetterPrefsDictionary_Int scores("Scores");
@@ -135,7 +137,7 @@ TEST_F(Prefs, InsideADamagedRecordEachMemberThatReadsWholeIsKept) {
     for (const auto& [key, value] : scores) kept.emplace_back(key, value);
     EXPECT_EQ(kept, test.kept);
     EXPECT_EQ(BetterPrefs::GetString(kScoresKey + "::Damaged"), damaged);
-    // An item keeps its place, so that those after it keep theirs.
+    // An item keeps its place, so that those after it keep theirs, and takes nothing from another at that place.
     const BetterPrefsListString bag("Bag");
     EXPECT_THAT(std::vector<std::string>(bag.begin(), bag.end()), ElementsAre("a", "", "c"));
     // The save as it was found, once however many records in it are damaged.
@@ -143,6 +145,27 @@ TEST_F(Prefs, InsideADamagedRecordEachMemberThatReadsWholeIsKept) {
     EXPECT_EQ(storage.Read("save.damaged-1.json"), save);
     EXPECT_FALSE(storage.Read("save.damaged-2.json"));
   }
+}
+
+// Whatever stands at its place in the last good copy, which here holds another order, and one balance more.
+TEST_F(Prefs, APairThatCannotBeToldByItsKeyTakesOnlyWhatTheDictionaryLacks) {
+  using engine::SaveFiles;
+  sandbox.Restart();
+  sandbox.device.storage.files = {
+      {SaveFiles::kSave,
+       WriteSaveText(
+           {{kScoresKey,
+             R"({"data":[{"Key":"coins","Value":2222},{"Kex":"gems","Value":41},{"Key":"hero","Value":5}]})"}})},
+      {SaveFiles::kLastGood,
+       WriteSaveText(
+           {{kScoresKey,
+             R"({"data":[{"Key":"coins","Value":1110},{"Key":"hero","Value":3},{"Key":"gems","Value":40},{"Key":"keys","Value":2}]})"}})}};
+  const support::ExpectedLog warning("is damaged");
+  const BetterPrefsDictionary_Int scores("Scores");
+  std::vector<std::pair<std::string, int>> kept;
+  for (const auto& [key, value] : scores) kept.emplace_back(key, value);
+  EXPECT_THAT(kept,
+              ElementsAre(std::pair("coins", 2222), std::pair("gems", 40), std::pair("keys", 2), std::pair("hero", 5)));
 }
 
 TEST_F(Prefs, ALiveDictionaryKeepsItsOrderAndWritesOnlyChanges) {

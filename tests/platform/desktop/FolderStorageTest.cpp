@@ -48,7 +48,10 @@ struct BreakingDisk : Disk {
 };
 
 struct FolderStorageTest : testing::Test {
-  ~FolderStorageTest() override { std::filesystem::remove_all(folder); }
+  ~FolderStorageTest() override {
+    support::SetUnchangeable(folder, false);
+    std::filesystem::remove_all(folder);
+  }
 
   const std::string folder = testing::TempDir() + "treadfire-storage-" + std::to_string(getpid());
   Disk disk;
@@ -283,8 +286,28 @@ TEST_F(FolderStorageTest, ASaveThatMayNotBeReplacedIsNamedAndItsCopyIsNotWritten
   EXPECT_EQ(ReadSaveText(storage.Read(SaveFiles::kLastGood).value(), ""), (SavedValues{{"coins", 3372}}));
 }
 
-TEST_F(FolderStorageTest, ALeftoverDraftThatMayNotBeWrittenHoldsUpNoSave) {
+TEST_F(FolderStorageTest, AFolderThatRefusesChangesIsNamedAsTheCause) {
+  {
+    FolderStorage storage(folder, disk);
+    SaveFiles files(storage);
+    files.Write({{"coins", 3372}});
+    files.Flush();
+    // A draft left over from before, which could still be opened, though nothing in the folder may be renamed.
+    std::ofstream(folder + "/save.json.new") << "{}";
+    if (!support::SetUnchangeable(folder, true)) GTEST_SKIP() << "this file system or user cannot lock a folder";
+    EXPECT_EQ(FailureOfASave(storage, folder), "the save folder cannot be written to");
+  }
+  support::SetUnchangeable(folder, false);
+  FolderStorage storage(folder, disk);
+  EXPECT_EQ(SaveFiles(storage).Load().values, (SavedValues{{"coins", 3372}}));
+}
+
+/// Whether the leftover draft is locked against changes, or is another user's.
+struct LeftoverDraftInStorage : FolderStorageTest, testing::WithParamInterface<bool> {};
+
+TEST_P(LeftoverDraftInStorage, ThatMayNotBeWrittenHoldsUpNoSave) {
   namespace fs = std::filesystem;
+  const bool isLocked = GetParam();
   const std::string draft = folder + "/save.json.new";
   // As one that another user's run left: it may not be opened, though the folder lets it be removed.
   struct ForbiddingDisk : Disk {
@@ -293,28 +316,27 @@ TEST_F(FolderStorageTest, ALeftoverDraftThatMayNotBeWrittenHoldsUpNoSave) {
       return name == "save.json.new" && KindOf(folder, name) != "nothing" ? -1 : Disk::Open(folder, name, flags);
     }
   } forbidding;
-  for (const bool isLocked : {false, true}) {
-    SCOPED_TRACE(isLocked ? "locked against changes" : "another user's");
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    std::ofstream(draft) << "theirs";
-    if (isLocked && !support::SetUnchangeable(draft, true)) continue;
-    {
-      FolderStorage storage(folder, isLocked ? disk : forbidding);
-      SaveFiles files(storage);
-      for (const int coins : {4372, 5372}) {
-        files.Write({{"coins", coins}});
-        files.Flush();
-        EXPECT_FALSE(files.TakeFailure());
-        EXPECT_EQ(files.Load().values, (SavedValues{{"coins", coins}}));
-      }
+  fs::create_directories(folder);
+  std::ofstream(draft) << "theirs";
+  if (isLocked && !support::SetUnchangeable(draft, true)) GTEST_SKIP() << "this file system or user cannot lock a file";
+  {
+    FolderStorage storage(folder, isLocked ? disk : forbidding);
+    SaveFiles files(storage);
+    for (const int coins : {4372, 5372}) {
+      files.Write({{"coins", coins}});
+      files.Flush();
+      EXPECT_FALSE(files.TakeFailure());
+      EXPECT_EQ(files.Load().values, (SavedValues{{"coins", coins}}));
     }
-    EXPECT_EQ(fs::exists(draft), isLocked);
-    support::SetUnchangeable(draft, false);
-    // Drafts under other names are put in place each time, as the usual one is.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2 + isLocked);
   }
+  EXPECT_EQ(fs::exists(draft), isLocked);
+  support::SetUnchangeable(draft, false);
+  // Drafts under other names are put in place each time, as the usual one is.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2 + isLocked);
 }
+
+INSTANTIATE_TEST_SUITE_P(FolderStorageTest, LeftoverDraftInStorage, testing::Bool(),
+                         [](const auto& draft) { return draft.param ? "Locked" : "AnotherUsers"; });
 
 TEST_F(FolderStorageTest, AFolderRemovedInPlayIsWrittenNoMoreAndOneMadeAtItsPathIsLeftAlone) {
   namespace fs = std::filesystem;
@@ -346,6 +368,33 @@ TEST_F(FolderStorageTest, OnlyOneCopyHasTheFolderAtATime) {
     EXPECT_THROW(FolderStorage(folder, disk), std::runtime_error);
   }
   EXPECT_EQ(FolderStorage(folder, disk).Size("log"), 3u);
+}
+
+TEST_F(FolderStorageTest, ARelativeDataFolderIsPassedOver) {
+  const auto keep = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+  };
+  const auto put = [](const char* name, const std::optional<std::string>& value) {
+    value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+  };
+  const auto home = keep("HOME"), data = keep("XDG_DATA_HOME");
+  setenv("HOME", "/home/player", 1);
+  const struct {
+    std::optional<std::string> data;
+    const char* folder;
+  } cases[] = {{"/data", "/data/treadfire"},
+               {std::nullopt, "/home/player/.local/share/treadfire"},
+               {"", "/home/player/.local/share/treadfire"},
+               {"data", "/home/player/.local/share/treadfire"},
+               {"./data", "/home/player/.local/share/treadfire"}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.data.value_or("unset"));
+    put("XDG_DATA_HOME", test.data);
+    EXPECT_EQ(FolderStorage::DefaultFolder(), test.folder);
+  }
+  put("HOME", home);
+  put("XDG_DATA_HOME", data);
 }
 
 }  // namespace

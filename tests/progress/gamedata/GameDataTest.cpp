@@ -107,21 +107,39 @@ TEST_F(SavedProgress, ADamagedRunResultIsSetAside) {
   EXPECT_EQ(BetterPrefs::GetString(kPendingKey + "::Damaged"), R"({"IsWaiting":tr)");
 }
 
-// A member whose name is damaged is no member: the record keeps what it knows, as it would have written it.
-TEST_F(SavedProgress, AStageRecordWithADamagedNameIsMendedToTheShapeItWasWrittenIn) {
+// With the milestones that it reached, which are kept beside it.
+TEST_F(SavedProgress, ADamagedRunResultIsTakenWholeFromTheLastGoodCopyOrDropped) {
+  const std::string milestonesKey = "Game::Stage::Pending::Milestones";
+  const engine::SavedValues older = {{kPendingKey, R"({"IsWaiting":true,"IsWin":true,"FirstClear":true,"Stage":1})"},
+                                     {milestonesKey, "1"}};
+  const engine::SavedValues damaged = {
+      {kPendingKey, R"({"IsWaiting":true,"IsWin":"yes","FirstClear":false,"Stage":4})"}, {milestonesKey, "0,2"}};
+  for (const bool hasLastGood : {true, false}) {
+    SCOPED_TRACE(hasLastGood ? "with a last good copy" : "alone");
+    sandbox.Restart();
+    sandbox.device.storage.files = {{engine::SaveFiles::kSave, engine::WriteSaveText(damaged)}};
+    if (hasLastGood) sandbox.device.storage.files[engine::SaveFiles::kLastGood] = engine::WriteSaveText(older);
+    const support::ExpectedLog log("'Game::Stage::Pending' is damaged");
+    for (int read = 0; read < 2; ++read)
+      EXPECT_EQ(GameData::Stage_Pending(), hasLastGood ? (Pending{true, true, true, 1, {1}}) : Pending());
+  }
+}
+
+// Its flags are known by their place, which is the milestone's.
+TEST_F(SavedProgress, ADamagedMilestoneFlagIsTakenFromTheSameMilestone) {
   const std::string key =
       "Game::Stage::Data|~*~|S<Corvane.BetterPrefs+DictionaryWrapper`2[System.String,Corvane.Game.StageProgressionData]"
       ">";
-  const std::string good = R"({"data":[{"Key":"first","Value":{"CompletionRate":1,"Claimed":[true,false]}}]})";
   sandbox.device.storage.files = {
       {engine::SaveFiles::kSave,
        engine::WriteSaveText(
-           {{key, R"({"data":[{"Key":"first","Value":{"CZmpletionRate":1,"Claimed":[true,false]}}]})"}})},
-      {engine::SaveFiles::kLastGood, engine::WriteSaveText({{key, good}})}};
+           {{key, R"({"data":[{"Key":"first","Value":{"CompletionRate":1,"Claimed":[false,7]}}]})"}})},
+      {engine::SaveFiles::kLastGood,
+       engine::WriteSaveText(
+           {{key, R"({"data":[{"Key":"first","Value":{"CompletionRate":1,"Claimed":[false,true]}}]})"}})}};
   sandbox.Restart();
   const support::ExpectedLog log("'Game::Stage::Data' is damaged");
-  EXPECT_EQ(GameData::GetStagesData().GetOr("first").CompletionRate, 1);
-  EXPECT_EQ(BetterPrefs::GetString(key), good);
+  EXPECT_THAT(GameData::GetStagesData().GetOr("first").Claimed, testing::ElementsAre(false, true));
 }
 
 TEST_F(SavedProgress, AbsurdNumbersAreReadAsOnesThatTheGameCanWorkWith) {

@@ -54,25 +54,31 @@ TEST(OwedRun, ADamagedRecordIsSetAsideAndCreditsNothing) {
   EXPECT_EQ(BetterPrefs::GetString(key + "::Damaged"), R"({"IsOwed":true,"Coins":1)");
 }
 
-// The coins and one card's amount, of the wrong kind, are the last good copy's; the rest is the save's own.
-TEST(OwedRun, AValueOfTheWrongKindCostsOnlyItself) {
+// Its members would otherwise come from two runs: the last good copy's coins, or its amount of another weapon's cards.
+TEST(OwedRun, ADamagedRecordIsTakenWholeFromTheLastGoodCopyOrDropped) {
   support::Sandbox sandbox;
   const std::string key = "Game::Run::Owed|~*~|S<Treadfire.OwedRun>";
-  sandbox.Restart();
-  sandbox.device.storage.files = {
-      {engine::SaveFiles::kSave, engine::WriteSaveText({{key, R"({"IsOwed":true,"Coins":52.7,"Gems":3,"WeaponCards":[
-          {"Weapon":"Rocket","Amount":"2"},{"Weapon":"Kunai","Amount":1}]})"}})},
-      {engine::SaveFiles::kLastGood, engine::WriteSaveText({{key, R"({"IsOwed":true,"Coins":40,"Gems":1,
-          "WeaponCards":[{"Weapon":"Rocket","Amount":2}]})"}})}};
-  const support::ExpectedLog log("'Game::Run::Owed' is damaged");
-  const OwedRun owed = OwedRun::Owed();
-  EXPECT_TRUE(owed.IsOwed);
-  EXPECT_EQ(owed.Coins, 40);
-  EXPECT_EQ(owed.Gems, 3);
-  ASSERT_EQ(owed.WeaponCards.size(), 2);
-  EXPECT_EQ(owed.WeaponCards[0].Amount, 2);
-  EXPECT_EQ(owed.WeaponCards[1].Weapon, "Kunai");
-  EXPECT_EQ(owed.WeaponCards[1].Amount, 1);
+  const std::string older =
+      R"({"IsOwed":true,"Stage":1,"Coins":40,"Gems":1,"WeaponCards":[{"Weapon":"Rocket","Amount":5}]})";
+  for (const std::string damaged :
+       {R"({"IsOwed":true,"Stage":4,"Coins":52.7,"Gems":3,"WeaponCards":[{"Weapon":"Kunai","Amount":1}]})",
+        R"({"IsOwed":true,"Stage":4,"Coins":10,"Gems":3,"WeaponCards":[{"Weapon":"Kunai","Amount":"1"}]})"}) {
+    for (const bool hasLastGood : {true, false}) {
+      SCOPED_TRACE(damaged + (hasLastGood ? " with a last good copy" : " alone"));
+      sandbox.Restart();
+      sandbox.device.storage.files = {{engine::SaveFiles::kSave, engine::WriteSaveText({{key, damaged}})}};
+      if (hasLastGood)
+        sandbox.device.storage.files[engine::SaveFiles::kLastGood] = engine::WriteSaveText({{key, older}});
+      const support::ExpectedLog log("'Game::Run::Owed' is damaged");
+      const OwedRun owed = OwedRun::Owed();
+      EXPECT_EQ(owed.IsOwed, hasLastGood);
+      EXPECT_EQ(owed.Stage, hasLastGood ? 1 : 0);
+      EXPECT_EQ(owed.Coins, hasLastGood ? 40 : 0);
+      EXPECT_EQ(owed.Gems, hasLastGood ? 1 : 0);
+      ASSERT_EQ(owed.WeaponCards.size(), hasLastGood);
+      if (hasLastGood) EXPECT_EQ(owed.WeaponCards[0].Weapon, "Rocket");
+    }
+  }
 }
 
 }  // namespace
