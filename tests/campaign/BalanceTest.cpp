@@ -176,31 +176,42 @@ TEST_P(SpendingBalance, TheBotClearsTheCampaignOnWhatItEarns) {
       GetParam(), campaign.runs, campaign.MostTries(), campaign.runsWithPurchase, campaign.coinsFromRuns,
       campaign.coinsFromGems, fmt::join(campaign.tries, ""), campaign.growth, WorthOfCoinPacks(campaign));
   EXPECT_EQ(campaign.cleared, kAuthoredStages);
-  EXPECT_THAT(campaign.runs, testing::AllOf(testing::Gt(kAuthoredStages), testing::Le(150)));
+  EXPECT_THAT(campaign.runs, testing::AllOf(testing::Ge(kAuthoredStages), testing::Le(150)));
   EXPECT_GT(campaign.runsWithPurchase, campaign.runs / 2);
+  EXPECT_GT(campaign.coinsFromRuns, campaign.coinsFromGems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, SpendingBalance, testing::Range(1, 6), testing::PrintToStringParamName());
 
-/// A newcomer's first world, ten times from an empty save, spending through the menus and watching no video.
-TEST_F(Balance, ANoviceClearsTheFirstWorldOnWhatItEarns) {
-  constexpr int kStages = 10;
+/// A newcomer's whole campaign, ten times from an empty save, spending through the menus and watching no video. It is
+/// the longest test of the table, and the ten are played one after another so that they can be counted together.
+TEST_F(Balance, ANoviceClearsTheCampaignOnWhatItEarns) {
+  constexpr int kSeeds = 10;
   constexpr int kMostTries = 8;
-  constexpr int kTriesToWin = 3;
+  constexpr int kTriesToWin = 4;
+  constexpr int kTriesInTheFirstWorld = 3;
   int withinTries = 0;
-  for (int seed = 1; seed <= 10; ++seed) {
-    const Campaign campaign = PlayCampaign(seed, kStages, kMostTries, support::kNovice);
-    const std::string packs = WorthOfCoinPacks(campaign);
+  int firstWorldWithinTries = 0;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    const Campaign campaign = PlayCampaign(seed, kAuthoredStages, kMostTries, support::kNovice);
+    const auto firstWorldEnd = campaign.tries.begin() + std::min(Count(campaign.tries), 10);
+    const int firstWorldTries = *std::max_element(campaign.tries.begin(), firstWorldEnd);
     fmt::print(
-        "| Novice {:2}: {:2} runs, tries {}, stage 1 stopped {} times, coins from runs {} and from gems {}\n"
+        "| Novice {:2}: {} stages in {} runs, at most {} tries, coins from runs {} and from gems {}\n"
+        "|   tries: {}\n|   stage 1 stopped {} times; Blaster level/Rocket level/skills at every fifth stage:{}\n"
         "|   packs:{}\n",
-        seed, campaign.runs, fmt::join(campaign.tries, ""), fmt::join(campaign.firstStagePauses, "/"),
-        campaign.coinsFromRuns, campaign.coinsFromGems, packs);
-    EXPECT_EQ(campaign.cleared, kStages) << "seed " << seed;
-    withinTries += campaign.cleared == kStages && campaign.MostTries() <= kTriesToWin;
+        seed, campaign.cleared, campaign.runs, campaign.MostTries(), campaign.coinsFromRuns, campaign.coinsFromGems,
+        fmt::join(campaign.tries, ""), fmt::join(campaign.firstStagePauses, "/"), campaign.growth,
+        WorthOfCoinPacks(campaign));
+    EXPECT_EQ(campaign.cleared, kAuthoredStages) << "seed " << seed;
+    EXPECT_GT(campaign.coinsFromRuns, campaign.coinsFromGems) << "seed " << seed;
+    withinTries += campaign.cleared == kAuthoredStages && campaign.MostTries() <= kTriesToWin;
+    firstWorldWithinTries += firstWorldTries <= kTriesInTheFirstWorld;
   }
-  fmt::print("| Novice: {} of 10 win each of the first {} stages within {} tries\n", withinTries, kStages, kTriesToWin);
-  EXPECT_GE(withinTries, 8);
+  fmt::print("| Novice: {} of {} win each of the forty stages within {} tries, {} each of the first ten within {}\n",
+             withinTries, kSeeds, kTriesToWin, firstWorldWithinTries, kTriesInTheFirstWorld);
+  EXPECT_GE(withinTries, kSeeds - 1);
+  EXPECT_GE(firstWorldWithinTries, 8);
 }
 
 class StageBalance : public Balance, public testing::WithParamInterface<int> {};

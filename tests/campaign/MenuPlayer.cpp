@@ -113,6 +113,12 @@ int MenuPlayer::LearnSkills() {
   const int gems = Gems();
   for (const auto* node : _game.Find("SkillsScreen").GetAllInChildren<SkillTreeUpgradeButton>()) {
     if (!node->IsNext() || !SkillTreeManager::Instance()->IsUpgradeAvailable()) continue;
+    // The tab scrolls to the next node as it opens, not as one node after another is learned; near the top of the climb
+    // the next one was left where no tap reached it. Opening the tab again brings it into view.
+    if (GameData::SkillTreeIndex() > known) {
+      _game.Tap("TabBar/Play");
+      _game.Tap("TabBar/Skills");
+    }
     _game.Tap(*node);
     _game.Tap("SkillsScreen/Learn");
   }
