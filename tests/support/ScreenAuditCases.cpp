@@ -8,6 +8,9 @@ constexpr std::string_view kOnBand =
     "A stack or gate comes down the road from under the band at the top; until it is out, the band and what stands on "
     "it cover its label.";
 
+constexpr std::string_view kAtTheHero =
+    "A stack that reaches the hero lies under the hero's own number for the moment that they meet.";
+
 }  // namespace
 
 const std::vector<FlawCase> kMeantFlaws = {
@@ -16,6 +19,10 @@ const std::vector<FlawCase> kMeantFlaws = {
     {"*", "over a text", "Game/Lanes/", "Hud/Safe/Progress/", kOnBand},
     {"*", "over a text", "Game/Lanes/", "Hud/Safe/Streak/", kOnBand},
     {"*", "over a text", "Game/Lanes/", "Hud/Safe/PowerUps/", kOnBand},
+    {"*", "over a text", "Game/Lanes/", "Game/Square/Health", kAtTheHero},
+    {"*", "over a text", "Game/Lanes/", "Game/Triangle/Health", kAtTheHero},
+    {"*", "over a text", "Game/Lanes/", "Game/Circle/Health", kAtTheHero},
+    {"*", "over a text", "Game/Lanes/", "Game/Diamond/Health", kAtTheHero},
     {"*", "over a text", "Game/", "Hud/Auras/",
      "An aura is a wash of colour over the whole field while a power lasts, or for a moment after a hit."},
     {"*", "over a text", "Game/Lanes/", "Hud/Safe/Timers/",
