@@ -216,21 +216,25 @@ test('a save that an older build kept in localStorage is taken over whole, and o
   }
 });
 
-/** Each entry of the page's database: a file's text, or the kind of what is there in place of one. */
-function entries(phone) {
-  return phone.page.evaluate(() => new Promise((resolve) => {
+/**
+ * Each entry of the page's database: a file's text, or the kind of what is there in place of one; or, with `isLength`,
+ * only each file's length, so that a huge one need not cross to the test.
+ */
+function entries(phone, isLength = false) {
+  return phone.page.evaluate((isLength) => new Promise((resolve) => {
     const request = indexedDB.open('treadfire');
     request.onsuccess = () => {
       const files = request.result.transaction('files').objectStore('files');
       const [names, values] = [files.getAllKeys(), files.getAll()];
       files.transaction.oncomplete = () => {
         request.result.close();
-        const describe = (value) => value instanceof Uint8Array ? new TextDecoder().decode(value)
+        const describe = (value) => isLength ? value.length
+          : value instanceof Uint8Array ? new TextDecoder().decode(value)
           : value instanceof Blob ? 'Blob' : value === null ? 'null' : typeof value;
         resolve(Object.fromEntries(names.result.map((name, index) => [name, describe(values.result[index])])));
       };
     };
-  }));
+  }), isLength);
 }
 
 scenario('a database entry that is no file is set aside, and the game goes on from what is whole', async (phone) => {
@@ -322,21 +326,6 @@ function countReads() {
   }
 }
 
-/** The length of each file in the page's database. */
-function lengths(phone) {
-  return phone.page.evaluate(() => new Promise((resolve) => {
-    const request = indexedDB.open('treadfire');
-    request.onsuccess = () => {
-      const files = request.result.transaction('files').objectStore('files');
-      const [names, values] = [files.getAllKeys(), files.getAll()];
-      files.transaction.oncomplete = () => {
-        request.result.close();
-        resolve(Object.fromEntries(names.result.map((name, index) => [name, values.result[index].length])));
-      };
-    };
-  }));
-}
-
 function plantFile(phone, name, length) {
   return phone.page.evaluate(([name, length]) => new Promise((resolve, reject) => {
     const request = indexedDB.open('treadfire');
@@ -361,7 +350,7 @@ scenario('a huge file set aside costs no later start its size, and the next is s
   await phone.open();
   await phone.enterHub({isFirstVisit: false});
   assert.equal((await phone.find('Hub/Profile/Name')).text, name);
-  await until('the huge save set aside', async () => (await lengths(phone))['save.damaged-1.json'] === HUGE);
+  await until('the huge save set aside', async () => (await entries(phone, true))['save.damaged-1.json'] === HUGE);
 
   await phone.open();
   await phone.reach('TitleScreen/Start');
@@ -373,6 +362,6 @@ scenario('a huge file set aside costs no later start its size, and the next is s
   await phone.open();
   await phone.enterHub({isFirstVisit: false});
   assert.equal((await phone.find('Hub/Profile/Name')).text, name);
-  await until('the next set aside', async () => (await lengths(phone))['save.damaged-2.json'] === 10);
-  assert.equal((await lengths(phone))['save.damaged-1.json'], HUGE, 'beside the first, which is kept whole');
+  await until('the next set aside', async () => (await entries(phone, true))['save.damaged-2.json'] === 10);
+  assert.equal((await entries(phone, true))['save.damaged-1.json'], HUGE, 'beside the first, which is kept whole');
 });

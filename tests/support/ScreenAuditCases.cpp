@@ -8,6 +8,8 @@ constexpr std::string_view kOnBand =
     "A stack or gate comes down the road from under the band at the top; until it is out, the band and what stands on "
     "it cover its label.";
 
+constexpr std::string_view kBubble = "The bubble of the chosen skill stands over its neighbours until it is closed.";
+
 constexpr std::string_view kAtTheHero =
     "A stack that reaches the hero lies under the hero's own number for the moment that they meet.";
 
@@ -30,10 +32,8 @@ const std::vector<FlawCase> kMeantFlaws = {
     {"wheel_*", "over a text", "RouletteScreen/Safe/Content/Stand/Wheel/Prizes/Prize/Amount",
      "RouletteScreen/Safe/Content/Stand/Rim",
      "The rim is a ring round the prizes: its rectangle holds the whole wheel, its drawing only the edge."},
-    {"skills_*", "over a text", "SkillsScreen/Safe/Content/Tree/", "SkillsScreen/Safe/Content/Bubble/",
-     "The bubble of the chosen skill stands over its neighbours until it is closed."},
-    {"skills_*", "over a button", "SkillsScreen/Safe/Content/Tree", "SkillsScreen/Safe/Content/Bubble/",
-     "The bubble of the chosen skill stands over its neighbours until it is closed."},
+    {"skills_*", "over a text", "SkillsScreen/Safe/Content/Tree/", "SkillsScreen/Safe/Content/Bubble/", kBubble},
+    {"skills_*", "over a button", "SkillsScreen/Safe/Content/Tree", "SkillsScreen/Safe/Content/Bubble/", kBubble},
     {"skills_*", "outside", "SkillsScreen/Safe/Content/Tree/Climb/", "SkillsScreen/Safe/Content/Tree (top)",
      "The tree opens on the next skill to learn, so the ones above it are cut at the top until it is scrolled."},
     {"talents*", "outside", "TalentScreen/Safe/Content/Tree/Items/", "TalentScreen/Safe/Content/Tree (top)",
