@@ -28,14 +28,17 @@ RunReport Play(const support::Run::Setup& setup, const support::Skill& skill = s
   return PlayAndReport(game, setup.seed, skill);
 }
 
-/// A finger that goes down in the middle of the road and never moves.
+/// A finger that goes down in the middle of the road and never moves. A run that brings it to a slingshot is not won,
+/// as the slingshot waits for it to lift.
 int StillWins(const std::function<support::Run::Setup(std::uint64_t seed)>& setup, int seeds) {
   int wins = 0;
   for (std::uint64_t seed = 1; seed <= static_cast<std::uint64_t>(seeds); ++seed) {
     support::Run game(setup(seed));
     support::Bot bot(game, seed);
     bot.HoldStill();
-    wins += bot.PlayRun();
+    bot.PlayUntil(
+        "the end of the run", [&] { return bot.HasRunEnded() || bot.IsAimingASlingshot(); }, 900);
+    if (bot.HasRunEnded()) wins += bot.PlayRun();
   }
   return wins;
 }
@@ -72,6 +75,21 @@ TEST_F(Balance, AStillFingerLosesTheFifthStage) {
   fmt::print("| Stage 5: a still finger loses {} of 20\n", losses);
   EXPECT_GT(losses, 10);
 }
+
+class StillFingerBalance : public Balance, public testing::WithParamInterface<int> {};
+
+/// After the fifth stage a run asks the finger to move: the last stretch before each boss has spikes down the middle.
+/// A star rush caught just before them carries a still hero past them unhurt, which is luck that may win once in ten.
+TEST_P(StillFingerBalance, LosesEachStageAfterTheFifth) {
+  constexpr int kSeeds = 10;
+  const int stage = GetParam();
+  const int wins = StillWins([stage](std::uint64_t seed) { return TypicalRun(stage, seed); }, kSeeds);
+  fmt::print("| Stage {}: a still finger wins {} of {}\n", stage, wins, kSeeds);
+  EXPECT_LE(wins, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, StillFingerBalance, testing::Range(6, kAuthoredStages + 1),
+                         testing::PrintToStringParamName());
 
 TEST_F(Balance, EveryHeroCanWinTheTenthStage) {
   using enum PlayerCharacterType;

@@ -68,6 +68,11 @@ void Bot::PlayUntil(std::string_view what, const std::function<bool()>& conditio
   }
 }
 
+bool Bot::IsAimingASlingshot() const {
+  const auto* slingshot = _services->Resolve<ILanesManager>().LaneStatic().GetInChildren<SlingshotController>();
+  return slingshot && slingshot->IsAiming();
+}
+
 void Bot::Act() {
   const bool isPaused = GameClock::IsPaused();
   if (isPaused && !_wasPaused) ++_pauses;

@@ -49,6 +49,10 @@ class Bot {
   bool PlayRun(double limitSeconds = 900);
   /// May leave the finger down. Throws if the run ends, or time runs out, before the condition holds.
   void PlayUntil(std::string_view what, const std::function<bool()>& condition, double limitSeconds = 300);
+  /// Whether the run has been won or lost.
+  bool HasRunEnded() const { return _outcome.isWon.has_value(); }
+  /// A slingshot being aimed lets go only when the finger lifts, which a still one never does.
+  bool IsAimingASlingshot() const;
   /// How often play stopped for a screen: for a level-up, a hint or an offer, the revive's included.
   int Pauses() const { return _pauses; }
 
