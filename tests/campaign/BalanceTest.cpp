@@ -78,14 +78,13 @@ TEST_F(Balance, AStillFingerLosesTheFifthStage) {
 
 class StillFingerBalance : public Balance, public testing::WithParamInterface<int> {};
 
-/// After the fifth stage a run asks the finger to move: the last stretch before each boss has spikes down the middle.
-/// A star rush caught just before them carries a still hero past them unhurt, which is luck that may win once in ten.
+/// After the fifth stage a run asks the finger to move, if only to leave the spikes down the middle before the boss.
 TEST_P(StillFingerBalance, LosesEachStageAfterTheFifth) {
   constexpr int kSeeds = 10;
   const int stage = GetParam();
   const int wins = StillWins([stage](std::uint64_t seed) { return TypicalRun(stage, seed); }, kSeeds);
   fmt::print("| Stage {}: a still finger wins {} of {}\n", stage, wins, kSeeds);
-  EXPECT_LE(wins, 1);
+  EXPECT_EQ(wins, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, StillFingerBalance, testing::Range(6, kAuthoredStages + 1),
